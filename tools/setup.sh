@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev sqlite3
   fonts-noto-cjk
   xvfb xauth x11-utils imagemagick
+  python3-pil
 )
 
 missing=()
