@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/window/window_definition.h"
+
+namespace platform {
+
+// The definition resources/windows/<name>.window, read once and kept for the program's life.
+// A missing or broken file is reported on standard error and gives a window without controls.
+const WindowDefinition& WindowDefinitionNamed(std::string_view name);
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#include "platform/window/runtime.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/window/window.h"
+
+namespace platform {
+namespace {
+Runtime* installed = nullptr;
+}
+
+Runtime::Runtime() = default;
+Runtime::~Runtime() {
+  startWindow_.reset();
+  if (installed == this) installed = nullptr;
+}
+
+void Runtime::SetExitRoutine(std::function<void()> routine) { exitRoutine_ = std::move(routine); }
+
+void Runtime::RunExitRoutineOnce() {
+  if (exitRoutineRan_ || !exitRoutine_) return;
+  exitRoutineRan_ = true;
+  exitRoutine_();
+}
+
+void Runtime::AdoptStartWindow(std::unique_ptr<Window> window) { startWindow_ = std::move(window); }
+
+void Runtime::WindowRegistered(Window& window) { openWindows_.push_back(&window); }
+
+void Runtime::WindowUnregistered(Window& window) { std::erase(openWindows_, &window); }
+
+void InstallRuntime(Runtime* runtime) { installed = runtime; }
+
+Runtime& CurrentRuntime() {
+  if (!installed) {
+    std::fputs("quorvane: no window runtime installed\n", stderr);
+    std::abort();
+  }
+  return *installed;
+}
+
+}  // namespace platform
