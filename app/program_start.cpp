@@ -1,0 +1,17 @@
+#include "app/program_start.h"
+
+#include "app/practice_state.h"
+#include "app/start_window.h"
+#include "platform/window/program.h"
+
+namespace quorvane {
+
+void ProgramStart() {
+  CreateControlArrays();
+  platform::Program::RegisterExitCallback(OnProgramExit);
+  platform::Program::LoadStartWindow<StartWindow>();
+  platform::Program::RunMessageLoop();
+  platform::Program::End(0);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,55 @@
+#include "app/start_window.h"
+
+#include "app/data_names.h"
+#include "app/locations.h"
+#include "paper_practice/paper_practice_window.h"
+#include "platform/settings/settings.h"
+#include "platform/text/number.h"
+#include "platform/window/program.h"
+#include "topic_practice/course_select_window.h"
+
+namespace quorvane {
+
+using platform::Event;
+
+StartWindow::StartWindow() : Window("start_window") {
+  Bind(Event::Created, [this] { OnWindowCreated(); });
+  Bind(Event::Idle, [this] { OnWindowIdle(0); });
+  Bind("真题演练按钮", Event::Clicked, [this] { OnRealPaperPracticeClicked(); });
+  Bind("模拟测试按钮", Event::Clicked, [this] { OnMockTestClicked(); });
+  Bind("分类练习按钮", Event::Clicked, [this] { OnTopicPracticeClicked(); });
+  Bind("退出软件按钮", Event::Clicked, [this] { OnExitClicked(); });
+}
+
+// Fills the screen, leaving 30 pixels for the taskbar, and centres the artwork once. Nothing is
+// scaled: on a small screen the picture is cut at its edges.
+void StartWindow::OnWindowCreated() {
+  SetLeft(0);
+  SetTop(0);
+  SetWidth(platform::Screen::Width());
+  SetHeight(platform::Screen::Height() - 30);
+  platform::Control& artwork = Find("主容器");
+  artwork.SetLeft(platform::Number::Truncate(Width() / 2.0 - artwork.Width() / 2.0));
+  artwork.SetTop(platform::Number::Truncate(Height() / 2.0 - artwork.Height() / 2.0));
+}
+
+void StartWindow::OnRealPaperPracticeClicked() { OpenPaperPractice(names::kRealPapers); }
+
+void StartWindow::OnMockTestClicked() { OpenPaperPractice(names::kMockPapers); }
+
+void StartWindow::OpenPaperPractice(std::string_view paperType) {
+  platform::Settings::Write(Locations::SettingsFile(), names::kPaperSection, names::kPaperTypeKey,
+                            paperType);
+  Window::Load<PaperPracticeWindow>();
+}
+
+void StartWindow::OnTopicPracticeClicked() { Window::Load<CourseSelectWindow>(); }
+
+void StartWindow::OnExitClicked() {
+  Find("淘宝网店链接框").OpenLink();
+  platform::Program::End(0);
+}
+
+void StartWindow::OnWindowIdle(int) {}
+
+}  // namespace quorvane
