@@ -36,6 +36,7 @@ struct Pair {
 
 // Names the case by its GBK bytes in hex, which keeps test names plain ASCII.
 void PrintTo(const Pair& pair, std::ostream* out) {
+  if (pair.gbk.empty()) *out << "empty";
   for (unsigned char byte : pair.gbk) {
     *out << std::hex << std::uppercase << std::setw(2) << std::setfill('0') << int{byte};
   }
