@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/program_start.h"
+#include "program_fixture.h"
+
+namespace quorvane {
+namespace {
+
+using platform::Window;
+
+class StartWindowTest : public ProgramFixture {
+ protected:
+  std::filesystem::path SettingsFile() const { return programDirectory / "setting/setting.ini"; }
+};
+
+TEST_F(StartWindowTest, FillsTheScreenAndCentresThePictureTruncatingTowardZero) {
+  struct Case {
+    int screenWidth, screenHeight;
+    int pictureLeft, pictureTop;
+  } cases[] = {
+      {1024, 768, 112, 69}, {1366, 768, 283, 69}, {1365, 768, 282, 69},
+      {800, 600, 0, -15},   {789, 600, -5, -15},
+  };
+  for (const Case& c : cases) {
+    runtime.SetScreenSize(c.screenWidth, c.screenHeight);
+    runtime.AddScene([&](Window& start) {
+      EXPECT_EQ(start.Left(), 0);
+      EXPECT_EQ(start.Top(), 0);
+      EXPECT_EQ(start.Width(), c.screenWidth);
+      EXPECT_EQ(start.Height(), c.screenHeight - 30);
+      EXPECT_EQ(start.Find("主容器").Left(), c.pictureLeft) << c.screenWidth;
+      EXPECT_EQ(start.Find("主容器").Top(), c.pictureTop) << c.screenHeight;
+    });
+    EXPECT_EQ(runtime.Run(ProgramStart), 0);
+  }
+}
+
+TEST_F(StartWindowTest, PaperButtonsRecordThePaperTypeBeforeTheWindowOpens) {
+  std::vector<std::string> typesSeenByPaperWindow;
+  auto paperWindow = [&](Window& paper) {
+    EXPECT_EQ(paper.Definition().name, "PaperPracticeWindow");
+    typesSeenByPaperWindow.push_back(ReadFile(SettingsFile()));
+  };
+  runtime.AddScene([&](Window& start) {
+    runtime.AddScene(paperWindow);
+    runtime.Click(start, "真题演练按钮");
+    runtime.AddScene(paperWindow);
+    runtime.Click(start, "模拟测试按钮");
+  });
+  EXPECT_EQ(runtime.Run(ProgramStart), 0);
+  EXPECT_EQ(typesSeenByPaperWindow,
+            (std::vector<std::string>{"[\xca\xd4\xbe\xed\xc0\xe0\xd0\xcd]\n\xc0\xe0\xd0\xcd=biao\n",
+                                      "[\xca\xd4\xbe\xed\xc0\xe0\xd0\xcd]\n\xc0\xe0\xd0\xcd=mbiao\n"}));
+}
+
+TEST_F(StartWindowTest, TopicButtonOpensTheCourseWindowAndLeavesTheSettingsAlone) {
+  const std::string settings = "[\xca\xd4\xbe\xed\xc0\xe0\xd0\xcd]\r\n\xc0\xe0\xd0\xcd=mbiao\r\n";
+  std::ofstream(SettingsFile(), std::ios::binary) << settings;
+  std::string opened;
+  runtime.AddScene([&](Window& start) {
+    runtime.AddScene([&](Window& course) { opened = course.Definition().name; });
+    runtime.Click(start, "分类练习按钮");
+  });
+  EXPECT_EQ(runtime.Run(ProgramStart), 0);
+  EXPECT_EQ(opened, "CourseSelectWindow");
+  EXPECT_EQ(ReadFile(SettingsFile()), settings);
+}
+
+TEST_F(StartWindowTest, WithoutASettingFolderThePaperWindowStillOpens) {
+  std::filesystem::remove_all(programDirectory / "setting");
+  bool opened = false;
+  runtime.AddScene([&](Window& start) {
+    runtime.AddScene([&](Window&) { opened = true; });
+    runtime.Click(start, "真题演练按钮");
+  });
+  EXPECT_EQ(runtime.Run(ProgramStart), 0);
+  EXPECT_TRUE(opened);
+  EXPECT_FALSE(std::filesystem::exists(programDirectory / "setting"));
+}
+
+TEST_F(StartWindowTest, ExitButtonOpensTheLinkAndEndsWithCodeZeroReleasingTheState) {
+  runtime.AddScene([&](Window& start) {
+    practiceState.examHalf = "下午";
+    runtime.Click(start, "退出软件按钮");
+    ADD_FAILURE() << "the program went on after its end";
+  });
+  EXPECT_EQ(runtime.Run(ProgramStart), 0);
+  EXPECT_EQ(runtime.OpenedAddresses(), (std::vector<std::string>{"resources/pages/about.html"}));
+  EXPECT_EQ(practiceState.examHalf, "");
+}
+
+TEST_F(StartWindowTest, ClosingTheStartWindowEndsWithCodeZeroWithoutOpeningTheLink) {
+  runtime.AddScene([&](Window& start) {
+    EXPECT_EQ(practiceState.paperRowPanels.Count(), 0);
+    EXPECT_EQ(practiceState.topicRowPanels.Count(), 0);
+    practiceState.questionTable = "2024年上半年";
+    runtime.Close(start);
+  });
+  EXPECT_EQ(runtime.Run(ProgramStart), 0);
+  EXPECT_TRUE(runtime.OpenedAddresses().empty());
+  EXPECT_EQ(practiceState.questionTable, "");
+}
+
+}  // namespace
+}  // namespace quorvane
