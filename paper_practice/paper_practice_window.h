@@ -1,15 +1,17 @@
 #pragma once
 
-#include "platform/window/window.h"
+#include "paper_practice/practice_window.h"
 
 namespace quorvane {
 
 // The window in which the user works through a real or mock paper.
-class PaperPracticeWindow : public platform::Window {
+class PaperPracticeWindow : public PracticeWindow {
  public:
   PaperPracticeWindow();
 
  private:
+  void OnWindowCreated();
+  void OnMainContainerMousePressed(int x, int y, int keys);
   void OnExitClicked();
 };
 

@@ -31,7 +31,8 @@ class ProgramFixture : public ::testing::Test {
 
   const std::filesystem::path programDirectory =
       std::filesystem::temp_directory_path() /
-      ("quorvane-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+      ("quorvane-test-" +
+       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   platform::HeadlessRuntime runtime{programDirectory, PROGRAM_RESOURCES};
 };
 

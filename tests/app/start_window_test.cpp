@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/program_start.h"
+#include "platform/settings/settings.h"
 #include "program_fixture.h"
 
 namespace quorvane {
@@ -42,7 +43,7 @@ TEST_F(StartWindowTest, PaperButtonsRecordThePaperTypeBeforeTheWindowOpens) {
   std::vector<std::string> typesSeenByPaperWindow;
   auto paperWindow = [&](Window& paper) {
     EXPECT_EQ(paper.Definition().name, "PaperPracticeWindow");
-    typesSeenByPaperWindow.push_back(ReadFile(SettingsFile()));
+    typesSeenByPaperWindow.push_back(platform::Settings::Read(SettingsFile(), "试卷类型", "类型"));
   };
   runtime.AddScene([&](Window& start) {
     runtime.AddScene(paperWindow);
@@ -51,9 +52,9 @@ TEST_F(StartWindowTest, PaperButtonsRecordThePaperTypeBeforeTheWindowOpens) {
     runtime.Click(start, "模拟测试按钮");
   });
   EXPECT_EQ(runtime.Run(ProgramStart), 0);
-  EXPECT_EQ(typesSeenByPaperWindow,
-            (std::vector<std::string>{"[\xca\xd4\xbe\xed\xc0\xe0\xd0\xcd]\n\xc0\xe0\xd0\xcd=biao\n",
-                                      "[\xca\xd4\xbe\xed\xc0\xe0\xd0\xcd]\n\xc0\xe0\xd0\xcd=mbiao\n"}));
+  EXPECT_EQ(typesSeenByPaperWindow, (std::vector<std::string>{"biao", "mbiao"}));
+  // The file is GBK: 类型 is C0E0 D0CD.
+  EXPECT_NE(ReadFile(SettingsFile()).find("\xc0\xe0\xd0\xcd=mbiao"), std::string::npos);
 }
 
 TEST_F(StartWindowTest, TopicButtonOpensTheCourseWindowAndLeavesTheSettingsAlone) {
