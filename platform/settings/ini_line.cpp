@@ -1,0 +1,61 @@
+#include "platform/settings/ini_line.h"
+
+#include "platform/text/gbk.h"
+
+namespace platform::Ini {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+
+std::optional<std::string> DecodeTrimmed(std::string_view bytes) {
+  return Gbk::ToUtf8(TrimBlanks(bytes));
+}
+
+}  // namespace
+
+std::vector<Line> SplitLines(std::string_view bytes) {
+  std::vector<Line> lines;
+  while (!bytes.empty()) {
+    size_t newline = bytes.find('\n');
+    if (newline == std::string_view::npos) {
+      lines.push_back({bytes, bytes.substr(bytes.size())});  // an empty ending at the end
+      break;
+    }
+    size_t contentEnd = newline > 0 && bytes[newline - 1] == '\r' ? newline - 1 : newline;
+    lines.push_back(
+        {bytes.substr(0, contentEnd), bytes.substr(contentEnd, newline + 1 - contentEnd)});
+    bytes.remove_prefix(newline + 1);
+  }
+  return lines;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+}
+
+bool IsSectionHeader(std::string_view content) { return TrimBlanks(content).starts_with('['); }
+
+std::optional<std::string> SectionName(std::string_view content) {
+  std::optional<std::string> header = DecodeTrimmed(content);
+  if (!header || header->size() < 2 || !header->ends_with(']')) return std::nullopt;
+  return std::string(TrimBlanks(std::string_view(*header).substr(1, header->size() - 2)));
+}
+
+std::optional<std::string> KeyName(std::string_view content) {
+  size_t equals = content.find('=');
+  if (equals == std::string_view::npos || IsSectionHeader(content)) return std::nullopt;
+  return DecodeTrimmed(content.substr(0, equals));
+}
+
+std::optional<std::string> ValueText(std::string_view content) {
+  return DecodeTrimmed(content.substr(ValueOffset(content)));
+}
+
+size_t ValueOffset(std::string_view content) {
+  size_t valueStart = content.find_first_not_of(kBlanks, content.find('=') + 1);
+  return valueStart == std::string_view::npos ? content.size() : valueStart;
+}
+
+}  // namespace platform::Ini

@@ -1,0 +1,169 @@
+#include "platform/settings/settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// "[试卷类型]\r\n类型=biao\r\n" in GBK.
+const std::string kPaperTypeFile =
+    "[\xCA\xD4\xBE\xED\xC0\xE0\xD0\xCD]\r\n\xC0\xE0\xD0\xCD=biao\r\n";
+
+std::string Contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void Store(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+class SettingsFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "settings_test.XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    file_ = folder_ / "setting.ini";
+  }
+  void TearDown() override {
+    fs::permissions(folder_, fs::perms::owner_all);
+    fs::remove_all(folder_);
+  }
+
+  fs::path folder_;
+  fs::path file_;
+};
+
+TEST_F(SettingsFile, MissingFileReadsDefault) {
+  EXPECT_EQ(Settings::Read(file_, "试卷类型", "类型"), "");
+  EXPECT_EQ(Settings::Read(file_, "试卷类型", "类型", "biao"), "biao");
+}
+
+TEST_F(SettingsFile, WriteCreatesGbkFileInExistingFolder) {
+  ASSERT_TRUE(Settings::Write(file_, "试卷类型", "类型", "biao"));
+  EXPECT_EQ(Contents(file_), kPaperTypeFile);
+  EXPECT_EQ(fs::status(file_).permissions(), fs::perms(0644));
+  EXPECT_EQ(Settings::Read(file_, "试卷类型", "类型"), "biao");
+}
+
+TEST_F(SettingsFile, WriteChangesValueAndKeepsPermissionsAndNoTemporaryFile) {
+  Store(file_, kPaperTypeFile);
+  fs::permissions(file_, fs::perms(0600));
+  ASSERT_TRUE(Settings::Write(file_, "试卷类型", "类型", "mbiao"));
+  EXPECT_EQ(Settings::Read(file_, "试卷类型", "类型"), "mbiao");
+  EXPECT_EQ(fs::status(file_).permissions(), fs::perms(0600));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+TEST_F(SettingsFile, MissingFolderIsNotCreated) {
+  fs::path inMissingFolder = folder_ / "setting" / "setting.ini";
+  EXPECT_FALSE(Settings::Write(inMissingFolder, "试卷类型", "类型", "biao"));
+  EXPECT_FALSE(fs::exists(folder_ / "setting"));
+  EXPECT_EQ(Settings::Read(inMissingFolder, "试卷类型", "类型", "none"), "none");
+}
+
+TEST_F(SettingsFile, FolderInPlaceOfFileIsLeftAlone) {
+  fs::create_directory(file_);
+  EXPECT_EQ(Settings::Read(file_, "s", "k", "default"), "default");
+  EXPECT_FALSE(Settings::Write(file_, "s", "k", "v"));
+  EXPECT_TRUE(fs::is_directory(file_));
+}
+
+TEST_F(SettingsFile, RefusedValueLeavesFileUnchanged) {
+  Store(file_, kPaperTypeFile);
+  EXPECT_FALSE(Settings::Write(file_, "试卷类型", "类型", "biao\r\n[x]"));
+  EXPECT_EQ(Contents(file_), kPaperTypeFile);
+}
+
+// A binary file is kept byte for byte; the new section goes after it.
+TEST_F(SettingsFile, BinaryFileKeptAndExtended) {
+  std::mt19937 random(7);
+  std::string junk(1 << 20, '\0');
+  for (char& byte : junk) byte = static_cast<char>(random());
+  Store(file_, junk);
+  EXPECT_EQ(Settings::Read(file_, "试卷类型", "类型", "none"), "none");
+  ASSERT_TRUE(Settings::Write(file_, "试卷类型", "类型", "biao"));
+  std::string written = Contents(file_);
+  EXPECT_EQ(written.substr(0, junk.size()), junk);
+  EXPECT_EQ(Settings::Read(file_, "试卷类型", "类型"), "biao");
+}
+
+TEST_F(SettingsFile, MegabyteLines) {
+  std::string longValue(1 << 20, 'x');
+  std::string longGbk;
+  for (int i = 0; i < (1 << 19); ++i) longGbk += "\xCA\xD4";  // 试, one megabyte of it
+  std::string before = "[s]\r\n" + longGbk + "\r\nbig=" + longValue + "\r\nk=1\r\n";
+  Store(file_, before);
+  EXPECT_EQ(Settings::Read(file_, "s", "big"), longValue);
+  ASSERT_TRUE(Settings::Write(file_, "s", "k", "2"));
+  std::string after = before;
+  after.replace(after.size() - 3, 1, "2");
+  EXPECT_EQ(Contents(file_), after);
+  ASSERT_TRUE(Settings::Write(file_, "s", "big", longValue + "y"));
+  EXPECT_EQ(Settings::Read(file_, "s", "big"), longValue + "y");
+}
+
+// Runs `write` in a child process that holds no right to ignore file permissions (tests may run
+// as root, which has it) and returns what it returned.
+bool WritesWithoutPrivileges(const fs::path& folder, const std::function<bool()>& write) {
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() == 0) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+      EXPECT_EQ(chown(entry.path().c_str(), kNobody, kNobody), 0);
+    }
+    EXPECT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+  }
+  pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+    _exit(write() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) < 2) << "child failed to drop privileges";
+  return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+TEST_F(SettingsFile, ReadOnlyFolderOrFileIsNotWritten) {
+  struct Case {
+    const char* name;
+    fs::perms folder;
+    fs::perms file;
+  };
+  for (Case c : {Case{"read-only folder", fs::perms(0555), fs::perms(0644)},
+                 Case{"read-only file", fs::perms(0755), fs::perms(0444)},
+                 Case{"unreadable file", fs::perms(0755), fs::perms(0200)}}) {
+    SCOPED_TRACE(c.name);
+    fs::permissions(folder_, fs::perms::owner_all);
+    Store(file_, kPaperTypeFile);
+    fs::permissions(file_, c.file);
+    fs::permissions(folder_, c.folder);
+    EXPECT_FALSE(WritesWithoutPrivileges(
+        folder_, [&] { return Settings::Write(file_, "试卷类型", "类型", "mbiao"); }));
+    fs::permissions(file_, fs::perms::owner_read);
+    EXPECT_EQ(Contents(file_), kPaperTypeFile);
+  }
+}
+
+TEST_F(SettingsFile, WritableFolderIsWrittenWithoutPrivileges) {
+  Store(file_, kPaperTypeFile);
+  EXPECT_TRUE(WritesWithoutPrivileges(
+      folder_, [&] { return Settings::Write(file_, "试卷类型", "类型", "mbiao"); }));
+  EXPECT_EQ(Settings::Read(file_, "试卷类型", "类型"), "mbiao");
+}
+
+}  // namespace
+}  // namespace platform
