@@ -1,0 +1,47 @@
+#include "tools/question_bank/computed_question.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+namespace question_bank {
+
+MorningQuestion LetterQuestion(std::string_view area, const ComputedQuestion& computed, char key) {
+  std::vector<std::string> wrong;
+  for (const std::string& candidate : computed.wrongAnswers) {
+    if (wrong.size() == 3) break;
+    if (candidate != computed.answer &&
+        std::find(wrong.begin(), wrong.end(), candidate) == wrong.end()) {
+      wrong.push_back(candidate);
+    }
+  }
+  if (wrong.size() < 3) {
+    throw std::logic_error("computed question with fewer than three distinct wrong answers: " +
+                           computed.stem);
+  }
+  MorningQuestion question;
+  question.area = std::string(area);
+  question.stem = computed.stem;
+  question.key = key;
+  question.why = computed.why;
+  question.computed = true;
+  auto next = wrong.begin();
+  for (int i = 0; i < 4; ++i) {
+    question.options[i] = ('A' + i == key) ? computed.answer : *next++;
+  }
+  return question;
+}
+
+std::string FormatNumber(double value, int decimals) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  std::string text = buffer;
+  if (text.find('.') != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  if (text == "-0") text = "0";
+  return text;
+}
+
+}  // namespace question_bank
