@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/database/fetched_records.h"
+#include "platform/database/record_writer.h"
+
+namespace platform {
+
+class Connection;
+
+// The records of one query over a Connection, read as text, with a current record whose fields
+// can be written. The records come in the table's stored order.
+//
+// Field writes stay with the set while it moves on, and are stored into the file together, in
+// one transaction that is on disk when the call returns, by Update, Close, the next Open, or the
+// end of the set or of its connection. A clearing loop over a whole half is thus one commit.
+//
+// Without a current record (empty set, a query that could not run, moved past the end) AtEnd is
+// non-zero, fields read as the empty text, and writes, Update and moves change nothing.
+class RecordSet {
+ public:
+  RecordSet() = default;
+  ~RecordSet();
+  RecordSet(const RecordSet&) = delete;
+  RecordSet& operator=(const RecordSet&) = delete;
+
+  void Attach(Connection& connection);
+
+  // Replaces what the set held with the records of a query; the first becomes current.
+  // The mode is always 1: records the caller may write.
+  void Open(std::string_view sql, int mode);
+
+  void MoveFirst();
+  void MoveNext();
+  void MoveLast();
+  int AtEnd() const;        // 0 while there is a current record
+  int RecordCount() const;  // the exact number of records
+
+  // The field of the current record as text; "" for a missing field or value.
+  void ReadField(std::string_view field, std::string& target) const;
+  void WriteField(std::string_view field, std::string_view text);
+  void Update();  // stores the writes: on disk when it returns
+  void Close();   // stores the writes, then holds no records
+
+ private:
+  friend class Connection;  // closes and unbinds its record sets when it goes away
+
+  bool HasCurrentRecord() const;
+  std::size_t FieldIndex(std::string_view field) const;
+  void Detach();
+
+  Connection* connection_ = nullptr;
+  FetchedRecords records_;
+  std::size_t current_ = 0;
+  RecordWriter writer_;
+};
+
+}  // namespace platform

@@ -1,0 +1,253 @@
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/database/database_fixture.h"
+
+namespace database_test {
+namespace {
+
+using platform::Connection;
+using platform::RecordSet;
+using platform::Sql;
+
+// Runs every operation the windows use on one statement; whatever the set holds, nothing may
+// crash. Returns the bianhao values the list loop saw.
+std::vector<std::string> UseEveryOperation(RecordSet& records, const std::string& sql) {
+  std::vector<std::string> listed = ListField(records, sql, "bianhao");
+  records.Open(sql, 1);
+  std::string value;
+  records.ReadField("daan", value);
+  records.MoveLast();
+  records.MoveFirst();
+  records.RecordCount();
+  records.Close();
+  return listed;
+}
+
+// --- Files that are not an intact practice database ---
+
+struct BadFileCase {
+  std::string label;
+  std::function<std::optional<std::string>()> content;  // nothing: no file at all
+};
+
+void PrintTo(const BadFileCase& file, std::ostream* out) { *out << file.label; }
+
+class BadDatabaseFileTest : public ::testing::TestWithParam<BadFileCase> {};
+
+TEST_P(BadDatabaseFileTest, GivesEmptySetsAndLeavesTheFileAlone) {
+  PracticeDatabase folder;  // only its folder is used; data.mdb is replaced below
+  const std::filesystem::path file = folder.File();
+  std::filesystem::remove(file);
+  const std::optional<std::string> content = GetParam().content();
+  if (content) WriteBytes(file, *content);
+
+  {
+    Connection connection;
+    RecordSet records;
+    connection.Open(file, "");
+    records.Attach(connection);
+    for (const std::string& sql : {Sql::SelectAll("biao").Text(), HalfOf(kPaperTable, "上午")}) {
+      records.Open(sql, 1);
+      EXPECT_NE(records.AtEnd(), 0);
+      EXPECT_EQ(records.RecordCount(), 0);
+      std::string value = "old";
+      records.ReadField("bianhao", value);
+      EXPECT_EQ(value, "");
+      records.WriteField("ni", "A");
+      records.Update();
+      EXPECT_TRUE(UseEveryOperation(records, sql).empty());
+    }
+  }
+
+  EXPECT_EQ(std::filesystem::exists(file), content.has_value());
+  if (content) {
+    EXPECT_EQ(FileBytes(file), *content);
+  }
+  EXPECT_FALSE(HasSideFiles(file));
+}
+
+std::string TruncatedDatabase() {
+  PracticeDatabase database;
+  const std::string bytes = FileBytes(database.File());
+  return bytes.substr(0, bytes.size() / 2);
+}
+
+std::string NotADatabase() {
+  std::string bytes("\0\x01\0\0Standard Jet DB\0", 20);
+  bytes.resize(8192, '\x5a');
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadDatabaseFileTest,
+    ::testing::Values(BadFileCase{"Missing", [] { return std::nullopt; }},
+                      BadFileCase{"Empty", [] { return std::string(); }},
+                      BadFileCase{"Truncated", [] { return TruncatedDatabase(); }},
+                      BadFileCase{"NotADatabase", [] { return NotADatabase(); }},
+                      BadFileCase{"PlainText", [] { return std::string("hello\n"); }}),
+    [](const auto& info) { return info.param.label; });
+
+TEST(ConnectionTest, UnusablePathsLeaveItClosedAndCreateNothing) {
+  PracticeDatabase database;
+  const std::filesystem::path missingFolder = database.Folder() / "数据库";
+  const std::vector<std::filesystem::path> paths = {
+      missingFolder / "data.mdb",
+      database.Folder() / "missing.mdb",
+      std::filesystem::path(),
+      database.Folder(),
+  };
+  for (const std::filesystem::path& file : paths) {
+    Connection connection;
+    connection.Open(file, "");
+    EXPECT_FALSE(connection.IsOpen()) << file;
+  }
+  EXPECT_FALSE(std::filesystem::exists(missingFolder));
+  EXPECT_FALSE(std::filesystem::exists(database.Folder() / "missing.mdb"));
+}
+
+TEST(ConnectionTest, ReopeningStoresPendingWritesFirst) {
+  PracticeDatabase database;
+  Connection connection;
+  RecordSet records;
+  connection.Open(database.File(), "");
+  records.Attach(connection);
+  records.Open(Question("12", "上午"), 1);
+  records.WriteField("ni", "B");
+  connection.Open(database.File(), "");
+  EXPECT_EQ(
+      RawValue(database.File(), "SELECT ni FROM \"" + kPaperTable + "\" WHERE bianhao = '12'"),
+      "B");
+  records.Open(Question("12", "上午"), 1);  // still attached, on the reopened file
+  EXPECT_EQ(records.RecordCount(), 1);
+}
+
+// --- Statements that cannot run, or are not queries ---
+
+struct StatementCase {
+  std::string label;
+  std::string sql;
+};
+
+void PrintTo(const StatementCase& statement, std::ostream* out) { *out << statement.label; }
+
+class StatementThatCannotRunTest : public DatabaseTest,
+                                   public ::testing::WithParamInterface<StatementCase> {};
+
+TEST_P(StatementThatCannotRunTest, GivesAnEmptySetAndChangesNothing) {
+  const std::string& sql = GetParam().sql;
+  const std::string before = FileBytes(database_.File());
+  records_.Open(sql, 1);
+  EXPECT_NE(records_.AtEnd(), 0);
+  EXPECT_EQ(records_.RecordCount(), 0);
+  EXPECT_TRUE(UseEveryOperation(records_, sql).empty());
+  records_.Open(Sql::SelectAll("biao").Text(), 1);  // the connection still works
+  EXPECT_EQ(records_.RecordCount(), 2);
+  records_.Close();
+  EXPECT_EQ(FileBytes(database_.File()), before);
+  EXPECT_FALSE(HasSideFiles(database_.File()));
+  EXPECT_FALSE(std::filesystem::exists("other.db"));  // ATTACH would create it here
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, StatementThatCannotRunTest,
+    ::testing::Values(
+        StatementCase{"MissingTable", Sql::SelectAll("nosuchtable").Text()},
+        StatementCase{"MissingField", Sql::SelectAll(kPaperTable).Where("nosuchfield", "x").Text()},
+        // A quoted name must never fall back to being a text that equals itself.
+        StatementCase{"MissingFieldNamedLikeItsValue",
+                      Sql::SelectAll(kPaperTable).Where("nosuchfield", "nosuchfield").Text()},
+        StatementCase{"EmptyTableName", Sql::SelectAll("").Where("biaoshi", "上午").Text()},
+        StatementCase{"NoTable", "SELECT * FROM "}, StatementCase{"Garbage", "hello world"},
+        StatementCase{"TrailingStatement", "SELECT * FROM biao; DROP TABLE ztml"},
+        StatementCase{"TrailingAfterNul", std::string("SELECT * FROM biao\0; DROP TABLE ztml", 36)},
+        StatementCase{"Drop", "DROP TABLE biao"}, StatementCase{"Delete", "DELETE FROM biao"},
+        StatementCase{"Update", "UPDATE biao SET bianhao = 'x'"},
+        StatementCase{"Begin", "BEGIN IMMEDIATE"},
+        StatementCase{"SwitchToWal", "PRAGMA journal_mode = WAL"},
+        StatementCase{"Attach", "ATTACH 'other.db' AS other"}),
+    [](const auto& info) { return info.param.label; });
+
+// --- Names and values that must stay names and values ---
+
+struct LookupCase {
+  std::string label;
+  std::string sql;
+  std::vector<std::string> expected;  // the bianhao values of the records found
+};
+
+void PrintTo(const LookupCase& lookup, std::ostream* out) { *out << lookup.label; }
+
+class LookupTest : public DatabaseTest, public ::testing::WithParamInterface<LookupCase> {};
+
+TEST_P(LookupTest, FindsExactlyItsOwnRecordsAndChangesNothing) {
+  const std::string before = FileBytes(database_.File());
+  EXPECT_EQ(UseEveryOperation(records_, GetParam().sql), GetParam().expected);
+  EXPECT_EQ(FileBytes(database_.File()), before);
+}
+
+std::vector<LookupCase> LookupCases() {
+  std::vector<LookupCase> cases;
+  int index = 0;
+  for (const std::string& table : kOddTableNames) {
+    cases.push_back({"OddTable" + std::to_string(index++), Sql::SelectAll(table).Text(), {"own"}});
+  }
+  index = 0;
+  for (const std::string& value : kOddValues) {
+    cases.push_back(
+        {"OddValue" + std::to_string(index++),
+         Sql::SelectAll(kOddValuesTable).Where("bianhao", value).And("biaoshi", "上午").Text(),
+         {value}});
+  }
+  const std::vector<std::string> craftedTables = {
+      "biao; DROP TABLE ztml",
+      "biao --",
+      R"(biao" WHERE "1"="1)",
+      R"(ztml" UNION SELECT * FROM "biao)",
+      "biao]",
+      "[biao]",
+      "'biao'",
+  };
+  index = 0;
+  for (const std::string& table : craftedTables) {
+    cases.push_back({"CraftedTable" + std::to_string(index++), Sql::SelectAll(table).Text(), {}});
+  }
+  const std::vector<std::string> craftedValues = {
+      "1' OR '1'='1", "上午' --", "上午'; DELETE FROM biao; --", R"(上午" OR "1"="1)", "上午 ",
+  };
+  index = 0;
+  for (const std::string& value : craftedValues) {
+    cases.push_back(
+        {"CraftedValue" + std::to_string(index++),
+         Sql::SelectAll(kPaperTable).Where("bianhao", value).And("biaoshi", value).Text(),
+         {}});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LookupTest, ::testing::ValuesIn(LookupCases()),
+                         [](const auto& info) { return info.param.label; });
+
+class OddTableWriteTest : public DatabaseTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(OddTableWriteTest, AnswerReachesExactlyThatTable) {
+  records_.Open(Sql::SelectAll(GetParam()).Where("bianhao", "own").Text(), 1);
+  records_.WriteField("ni", "C");
+  records_.Update();
+  for (const std::string& table : kOddTableNames) {
+    char* sql = sqlite3_mprintf("SELECT ni FROM \"%w\"", table.c_str());
+    EXPECT_EQ(RawValue(database_.File(), sql), table == GetParam() ? "C" : "未答") << table;
+    sqlite3_free(sql);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, OddTableWriteTest, ::testing::ValuesIn(kOddTableNames));
+
+}  // namespace
+}  // namespace database_test

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/database/connection.h"
+#include "platform/database/record_set.h"
+#include "platform/database/sql.h"
+#include "tests/database/practice_database.h"
+
+namespace database_test {
+
+// The windows' list form: Open, MoveFirst, read while AtEnd is 0, MoveNext; Close.
+inline std::vector<std::string> ListField(platform::RecordSet& records, std::string_view sql,
+                                          std::string_view field) {
+  std::vector<std::string> values;
+  std::string value;
+  records.Open(sql, 1);
+  records.MoveFirst();
+  while (records.AtEnd() == 0) {
+    records.ReadField(field, value);
+    values.push_back(value);
+    records.MoveNext();
+  }
+  records.Close();
+  return values;
+}
+
+inline std::string HalfOf(const std::string& table, const std::string& half) {
+  return platform::Sql::SelectAll(table).Where("biaoshi", half).Text();
+}
+
+inline std::string Question(const std::string& number, const std::string& half) {
+  return platform::Sql::SelectAll(kPaperTable).Where("bianhao", number).And("biaoshi", half).Text();
+}
+
+inline std::string UnansweredOf(const std::string& half) {
+  return platform::Sql::SelectAll(kPaperTable).Where("ni", "未答").And("biaoshi", half).Text();
+}
+
+// A practice database with one window's connection and record set on it.
+class DatabaseTest : public ::testing::Test {
+ protected:
+  DatabaseTest() {
+    connection_.Open(database_.File(), "");
+    records_.Attach(connection_);
+  }
+
+  PracticeDatabase database_;
+  platform::Connection connection_;
+  platform::RecordSet records_;
+};
+
+}  // namespace database_test

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace database_test {
+
+// The paper's question table: 75 morning records "1".."75" in pages of five, then the afternoon
+// records "大题1".."大题3"; every question unanswered. Records 1..40 are in category "s1", the
+// rest in "s2". An index on (biaoshi, bianhao) would hand out text order ("1", "10", ...) if the
+// record set trusted the query plan for its order.
+inline const std::string kPaperTable = "2023年上半年网络工程师";
+inline constexpr int kMorningCount = 75;
+inline constexpr int kAfternoonCount = 3;
+
+// Tables named with characters that must not escape their quotes; each holds one record whose
+// bianhao is "own".
+inline const std::vector<std::string> kOddTableNames = {
+    "it's", "a]b", "say \"hi\"", "x;y", "x--y", "x' OR '1'='1", "2024年下半年网络工程师",
+};
+
+// A table whose morning records carry these bianhao values, in this order.
+inline const std::string kOddValuesTable = "odd values";
+inline const std::vector<std::string> kOddValues = {
+    "it's", "a]b", "say \"hi\"", "x;y", "x--y", "x' OR '1'='1", "大题1",
+};
+
+// A course table with more records than one write statement takes, all unanswered.
+inline const std::string kLongTable = "long course";
+inline constexpr int kLongTableCount = 230;
+
+// A temporary folder with a data.mdb holding the tables above, `biao` and `ztml`; removed
+// with everything in it when the object goes away.
+class PracticeDatabase {
+ public:
+  PracticeDatabase();
+  ~PracticeDatabase();
+  PracticeDatabase(const PracticeDatabase&) = delete;
+  PracticeDatabase& operator=(const PracticeDatabase&) = delete;
+
+  const std::filesystem::path& Folder() const { return folder_; }
+  std::filesystem::path File() const { return folder_ / "data.mdb"; }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// Reads and writes through SQLite directly, on a connection of their own, to check what the
+// record sets left on disk.
+std::vector<std::vector<std::string>> RawRows(const std::filesystem::path& file,
+                                              std::string_view sql);
+std::string RawValue(const std::filesystem::path& file, std::string_view sql);
+void RawExecute(const std::filesystem::path& file, std::string_view sql);
+
+std::string FileBytes(const std::filesystem::path& file);
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
+
+// Whether a rollback journal or WAL file lies beside the database file.
+bool HasSideFiles(const std::filesystem::path& file);
+
+}  // namespace database_test

@@ -1,0 +1,168 @@
+#include <string>
+#include <vector>
+
+#include "tests/database/database_fixture.h"
+
+namespace database_test {
+namespace {
+
+using platform::Sql;
+
+std::vector<std::string> Numbers(int first, int last) {
+  std::vector<std::string> numbers;
+  for (int number = first; number <= last; ++number) numbers.push_back(std::to_string(number));
+  return numbers;
+}
+
+using RecordSetReadTest = DatabaseTest;
+
+TEST_F(RecordSetReadTest, ListGivesTheHalfInStoredOrder) {
+  // The index on (biaoshi, bianhao) would give "1", "10", "11", ... in text order.
+  EXPECT_EQ(ListField(records_, HalfOf(kPaperTable, "上午"), "bianhao"), Numbers(1, 75));
+  EXPECT_EQ(ListField(records_, HalfOf(kPaperTable, "下午"), "bianhao"),
+            (std::vector<std::string>{"大题1", "大题2", "大题3"}));
+}
+
+TEST_F(RecordSetReadTest, ListsThePapersAndTheCatalogue) {
+  EXPECT_EQ(ListField(records_, Sql::SelectAll("biao").Text(), "bianhao"),
+            (std::vector<std::string>{kPaperTable, "2024年下半年网络工程师"}));
+  EXPECT_EQ(ListField(records_, Sql::SelectAll("ztml").Where("jieshi", "s").Text(), "ni"),
+            (std::vector<std::string>{"s1", "s8"}));
+  EXPECT_EQ(ListField(records_, Sql::SelectAll("ztml").Where("biaoshi", "s1").Text(), "wjj"),
+            (std::vector<std::string>{"k1", "k2"}));
+}
+
+TEST_F(RecordSetReadTest, OneRecordIsReadWithoutMoving) {
+  records_.Open(Question("8", "上午"), 1);
+  std::string page;
+  std::string count;
+  records_.ReadField("biaoshi2", page);
+  records_.ReadField("动态常量", count);
+  EXPECT_EQ(page, "6");
+  EXPECT_EQ(count, "5");  // stored as the real 5.0
+}
+
+TEST_F(RecordSetReadTest, TopicListTakesFirstAndLastNumber) {
+  const std::string sql =
+      Sql::SelectAll(kPaperTable).Where("biaoshi", "上午").And("分类", "s2").Text();
+  std::string first;
+  std::string last;
+  records_.Open(sql, 1);
+  records_.ReadField("bianhao", first);
+  records_.MoveFirst();
+  int listed = 0;
+  while (records_.AtEnd() == 0) {
+    ++listed;
+    records_.MoveNext();
+  }
+  records_.MoveLast();
+  records_.ReadField("bianhao", last);
+  EXPECT_EQ(first, "41");
+  EXPECT_EQ(last, "75");
+  EXPECT_EQ(listed, 35);
+  EXPECT_EQ(records_.AtEnd(), 0);
+}
+
+TEST_F(RecordSetReadTest, CountIsExactRightAfterOpen) {
+  records_.Open(UnansweredOf("上午"), 1);
+  EXPECT_EQ(records_.RecordCount(), kMorningCount);
+  records_.Open(UnansweredOf("下午"), 1);
+  EXPECT_EQ(records_.RecordCount(), kAfternoonCount);
+}
+
+TEST_F(RecordSetReadTest, EveryValueReadsAsText) {
+  records_.Open(
+      "SELECT 42 AS i, -7 AS m, 16.0 AS r, 7.9 AS s, 0.1 + 0.2 AS t, 1e20 AS big,"
+      " NULL AS n, '' AS e, '上午' AS c",
+      1);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"i", "42"},
+      {"m", "-7"},
+      {"r", "16"},
+      {"s", "7.9"},
+      {"t", "0.30000000000000004"},
+      {"big", "100000000000000000000"},
+      {"n", ""},
+      {"e", ""},
+      {"c", "上午"}};
+  for (const auto& [field, text] : expected) {
+    std::string value = "old";
+    records_.ReadField(field, value);
+    EXPECT_EQ(value, text) << field;
+  }
+}
+
+TEST_F(RecordSetReadTest, FieldNamesMatchExactly) {
+  records_.Open(Question("1", "上午"), 1);
+  std::string value = "old";
+  for (const char* field : {"BIANHAO", "bianhao ", "", "rowid", "nosuchfield"}) {
+    value = "old";
+    records_.ReadField(field, value);
+    EXPECT_EQ(value, "") << field;
+  }
+  records_.ReadField("bianhao", value);
+  EXPECT_EQ(value, "1");
+}
+
+TEST_F(RecordSetReadTest, MoveLastAfterTheLoopRanPastTheEnd) {
+  records_.Open(HalfOf(kPaperTable, "上午"), 1);
+  while (records_.AtEnd() == 0) records_.MoveNext();
+  std::string value = "old";
+  records_.ReadField("bianhao", value);
+  EXPECT_EQ(value, "");
+  records_.MoveNext();  // past the end stays at the end
+  EXPECT_NE(records_.AtEnd(), 0);
+  records_.MoveLast();
+  records_.ReadField("bianhao", value);
+  EXPECT_EQ(value, "75");
+  records_.MoveFirst();
+  records_.ReadField("bianhao", value);
+  EXPECT_EQ(value, "1");
+}
+
+TEST_F(RecordSetReadTest, EmptyResultHasNoCurrentRecord) {
+  records_.Open(Question("76", "上午"), 1);
+  std::string value = "old";
+  for (int move = 0; move < 3; ++move) {
+    EXPECT_NE(records_.AtEnd(), 0);
+    EXPECT_EQ(records_.RecordCount(), 0);
+    records_.ReadField("bianhao", value);
+    EXPECT_EQ(value, "");
+    if (move == 0) records_.MoveFirst();
+    if (move == 1) records_.MoveLast();
+    records_.MoveNext();
+  }
+}
+
+TEST_F(RecordSetReadTest, OpenReplacesASetStillOpen) {
+  records_.Open(HalfOf(kPaperTable, "上午"), 1);
+  records_.MoveNext();
+  records_.Open(Sql::SelectAll("biao").Text(), 1);
+  EXPECT_EQ(records_.RecordCount(), 2);
+  std::string value;
+  records_.ReadField("biaoshi", value);
+  EXPECT_EQ(value, "2023s");
+}
+
+TEST_F(RecordSetReadTest, CloseLeavesAnEmptySet) {
+  records_.Open(HalfOf(kPaperTable, "上午"), 1);
+  records_.Close();
+  std::string value = "old";
+  records_.ReadField("bianhao", value);
+  EXPECT_EQ(value, "");
+  EXPECT_NE(records_.AtEnd(), 0);
+  EXPECT_EQ(records_.RecordCount(), 0);
+}
+
+TEST(RecordSetWithoutConnectionTest, StaysEmpty) {
+  platform::RecordSet records;
+  records.Open(Sql::SelectAll("biao").Text(), 1);
+  records.WriteField("ni", "A");
+  records.Update();
+  records.MoveLast();
+  EXPECT_NE(records.AtEnd(), 0);
+  EXPECT_EQ(records.RecordCount(), 0);
+}
+
+}  // namespace
+}  // namespace database_test

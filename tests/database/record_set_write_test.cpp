@@ -1,0 +1,244 @@
+#include <memory>
+#include <string>
+
+#include "tests/database/database_fixture.h"
+
+namespace database_test {
+namespace {
+
+using platform::Connection;
+using platform::RecordSet;
+using platform::Sql;
+
+std::string StoredAnswer(const PracticeDatabase& database, const std::string& number) {
+  return RawValue(database.File(), "SELECT ni || '/' || duicuo FROM \"" + kPaperTable +
+                                       "\" WHERE bianhao = '" + number + "'");
+}
+
+std::string CountWhere(const PracticeDatabase& database, const std::string& condition) {
+  return RawValue(database.File(),
+                  "SELECT count(*) FROM \"" + kPaperTable + "\" WHERE " + condition);
+}
+
+// The windows' answer form: select the question, read the correct letter, write both answer
+// fields, Update; the set stays open.
+void Answer(RecordSet& records, const std::string& number, const std::string& letter) {
+  std::string correct;
+  records.Open(Question(number, "上午"), 1);
+  records.ReadField("daan", correct);
+  records.WriteField("duicuo", correct == letter ? "答对" : "答错");
+  records.WriteField("ni", letter);
+  records.Update();
+}
+
+// The windows' clearing form: the list loop with two writes per record and no Update.
+void ClearLoop(RecordSet& records, const std::string& sql) {
+  records.Open(sql, 1);
+  records.MoveFirst();
+  while (records.AtEnd() == 0) {
+    records.WriteField("ni", "未答");
+    records.WriteField("duicuo", "");
+    records.MoveNext();
+  }
+}
+
+void AnswerAllMorning(const PracticeDatabase& database) {
+  RawExecute(database.File(),
+             "UPDATE \"" + kPaperTable + "\" SET ni = 'B', duicuo = '答错' WHERE biaoshi = '上午'");
+}
+
+using RecordSetWriteTest = DatabaseTest;
+
+TEST_F(RecordSetWriteTest, AnswerIsOnDiskWhenUpdateReturns) {
+  Answer(records_, "2", "C");  // question 2's correct letter is C
+  EXPECT_EQ(StoredAnswer(database_, "2"), "C/答对");
+  Answer(records_, "3", "A");
+  EXPECT_EQ(StoredAnswer(database_, "3"), "A/答错");
+  EXPECT_EQ(CountWhere(database_, "ni <> '未答'"), "2");  // exactly the two records
+  std::string letter;
+  records_.ReadField("ni", letter);  // the set stays open and reads its own write
+  EXPECT_EQ(letter, "A");
+  EXPECT_FALSE(HasSideFiles(database_.File()));
+}
+
+TEST_F(RecordSetWriteTest, CountSeesTheAnswerJustGiven) {
+  Answer(records_, "10", "D");
+  records_.Open(UnansweredOf("上午"), 1);
+  EXPECT_EQ(records_.RecordCount(), kMorningCount - 1);
+}
+
+TEST_F(RecordSetWriteTest, SecondConnectionSeesACommittedAnswer) {
+  Connection courseConnection;
+  RecordSet courseRecords;
+  courseConnection.Open(database_.File(), "");
+  courseRecords.Attach(courseConnection);
+  courseRecords.Open(Question("5", "上午"), 1);  // holds its records while the other writes
+
+  Answer(records_, "5", "B");
+  courseRecords.Open(Question("5", "上午"), 1);
+  std::string letter;
+  courseRecords.ReadField("ni", letter);
+  EXPECT_EQ(letter, "B");
+}
+
+TEST_F(RecordSetWriteTest, ClearingIsOneTransactionCommittedByClose) {
+  AnswerAllMorning(database_);
+  ClearLoop(records_, HalfOf(kPaperTable, "上午"));
+  // Another reader still sees every answer until the set closes...
+  EXPECT_EQ(CountWhere(database_, "ni = '未答'"), std::to_string(kAfternoonCount));
+  records_.Close();
+  // ...then the whole half at once; the afternoon records were never touched.
+  EXPECT_EQ(CountWhere(database_, "biaoshi = '上午' AND ni = '未答' AND duicuo = ''"), "75");
+  EXPECT_EQ(CountWhere(database_, "biaoshi = '下午' AND ni = '未答'"), "3");
+  EXPECT_FALSE(HasSideFiles(database_.File()));
+}
+
+TEST_F(RecordSetWriteTest, ClearingACourseTouchesOnlyItsCategory) {
+  AnswerAllMorning(database_);
+  ClearLoop(records_,
+            Sql::SelectAll(kPaperTable).Where("biaoshi", "上午").And("分类", "s2").Text());
+  records_.Close();
+  EXPECT_EQ(CountWhere(database_, "ni = '未答' AND 分类 = 's2'"), "35");
+  EXPECT_EQ(CountWhere(database_, "ni = 'B' AND 分类 = 's1'"), "40");
+}
+
+TEST_F(RecordSetWriteTest, ClearingIsCommittedByTheNextOpen) {
+  AnswerAllMorning(database_);
+  ClearLoop(records_, HalfOf(kPaperTable, "上午"));
+  records_.Open(HalfOf(kPaperTable, "上午"), 1);
+  EXPECT_EQ(CountWhere(database_, "biaoshi = '上午' AND ni = '未答'"), "75");
+}
+
+TEST_F(RecordSetWriteTest, WritesToRecordsLeftBehindAreStoredToo) {
+  records_.Open(HalfOf(kPaperTable, "上午"), 1);
+  records_.WriteField("ni", "D");
+  records_.MoveNext();
+  records_.WriteField("ni", "C");
+  records_.MoveLast();
+  records_.Update();
+  EXPECT_EQ(StoredAnswer(database_, "1"), "D/");
+  EXPECT_EQ(StoredAnswer(database_, "2"), "C/");
+  EXPECT_EQ(CountWhere(database_, "ni <> '未答'"), "2");
+}
+
+TEST_F(RecordSetWriteTest, PendingWritesAreStoredByTheNextOpen) {
+  records_.Open(Question("4", "上午"), 1);
+  records_.WriteField("ni", "A");
+  records_.Open(UnansweredOf("上午"), 1);
+  EXPECT_EQ(records_.RecordCount(), kMorningCount - 1);
+  EXPECT_EQ(StoredAnswer(database_, "4"), "A/");
+}
+
+TEST_F(RecordSetWriteTest, LastWriteToAFieldWins) {
+  records_.Open(Question("6", "上午"), 1);
+  records_.WriteField("ni", "A");
+  records_.WriteField("ni", "B");
+  records_.WriteField("duicuo", "答对");
+  records_.WriteField("duicuo", "");
+  records_.Close();
+  EXPECT_EQ(StoredAnswer(database_, "6"), "B/");
+  EXPECT_EQ(CountWhere(database_, "bianhao = '6' AND typeof(duicuo) = 'text'"), "1");
+}
+
+TEST_F(RecordSetWriteTest, LaterVisitToARecordWins) {
+  records_.Open(HalfOf(kPaperTable, "上午"), 1);
+  records_.WriteField("ni", "A");
+  records_.WriteField("duicuo", "答错");
+  records_.MoveNext();
+  records_.WriteField("ni", "C");
+  records_.MoveFirst();
+  records_.WriteField("ni", "B");
+  records_.Close();
+  EXPECT_EQ(StoredAnswer(database_, "1"), "B/答错");
+  EXPECT_EQ(StoredAnswer(database_, "2"), "C/");
+}
+
+TEST_F(RecordSetWriteTest, ClearingALongTableStoresEveryRecord) {
+  RawExecute(database_.File(), "UPDATE \"" + kLongTable + "\" SET ni = 'A', duicuo = '答对'");
+  ClearLoop(records_, Sql::SelectAll(kLongTable).Text());
+  records_.Close();
+  EXPECT_EQ(RawValue(database_.File(), "SELECT count(*) FROM \"" + kLongTable +
+                                           "\" WHERE ni = '未答' AND duicuo = ''"),
+            std::to_string(kLongTableCount));
+}
+
+TEST_F(RecordSetWriteTest, WritesWithoutCurrentRecordChangeNothing) {
+  const std::string before = FileBytes(database_.File());
+  records_.Open(HalfOf(kPaperTable, "上午"), 1);
+  while (records_.AtEnd() == 0) records_.MoveNext();
+  records_.WriteField("ni", "A");
+  records_.Update();
+  records_.Open(Question("99", "上午"), 1);
+  records_.WriteField("ni", "A");
+  records_.Update();
+  records_.Close();
+  records_.WriteField("ni", "A");
+  records_.Update();
+  EXPECT_EQ(FileBytes(database_.File()), before);
+}
+
+TEST_F(RecordSetWriteTest, WriteToAMissingFieldChangesNothing) {
+  const std::string before = FileBytes(database_.File());
+  records_.Open(Question("1", "上午"), 1);
+  records_.WriteField("nosuchfield", "A");
+  records_.WriteField("NI", "A");
+  records_.Update();
+  EXPECT_EQ(FileBytes(database_.File()), before);
+}
+
+TEST_F(RecordSetWriteTest, QueryWithoutWholeRecordsIsReadOnly) {
+  const std::string before = FileBytes(database_.File());
+  records_.Open("SELECT ni FROM \"" + kPaperTable + "\"", 1);
+  records_.WriteField("ni", "A");
+  records_.Update();
+  EXPECT_EQ(FileBytes(database_.File()), before);
+}
+
+// Windows hold both objects as members; either may go first.
+TEST(RecordSetLifetimeTest, WritesAreStoredWhenTheSetGoesAway) {
+  PracticeDatabase database;
+  Connection connection;
+  connection.Open(database.File(), "");
+  {
+    RecordSet records;
+    records.Attach(connection);
+    records.Open(Question("7", "上午"), 1);
+    records.WriteField("ni", "C");
+  }
+  EXPECT_EQ(StoredAnswer(database, "7"), "C/");
+}
+
+TEST(RecordSetLifetimeTest, WritesAreStoredWhenTheConnectionGoesAway) {
+  PracticeDatabase database;
+  RecordSet records;
+  {
+    Connection connection;
+    connection.Open(database.File(), "");
+    records.Attach(connection);
+    records.Open(Question("9", "上午"), 1);
+    records.WriteField("ni", "D");
+  }
+  EXPECT_EQ(StoredAnswer(database, "9"), "D/");
+  EXPECT_NE(records.AtEnd(), 0);
+  records.Open(Question("9", "上午"), 1);  // no connection any more: empty, no crash
+  EXPECT_EQ(records.RecordCount(), 0);
+}
+
+TEST(RecordSetLifetimeTest, ReattachingStoresPendingWrites) {
+  PracticeDatabase database;
+  Connection first;
+  Connection second;
+  first.Open(database.File(), "");
+  second.Open(database.File(), "");
+  RecordSet records;
+  records.Attach(first);
+  records.Open(Question("11", "上午"), 1);
+  records.WriteField("ni", "A");
+  records.Attach(second);
+  EXPECT_EQ(StoredAnswer(database, "11"), "A/");
+  records.Open(Question("11", "上午"), 1);
+  EXPECT_EQ(records.RecordCount(), 1);
+}
+
+}  // namespace
+}  // namespace database_test
