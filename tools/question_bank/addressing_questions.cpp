@@ -110,15 +110,16 @@ ComputedQuestion UsableHostRange(RandomSource& random) {
               " 个地址。"};
 }
 
-// A host count that needs exactly `hostBits` host bits.
+// A random host count whose subnet needs `hostBits` host bits: choosing the bits first spreads
+// the questions evenly over mask sizes.
 int HostsNeeding(RandomSource& random, int hostBits) {
   return random.Between((1 << (hostBits - 1)) - 1, (1 << hostBits) - 2);
 }
 
 ComputedQuestion MaskForHosts(RandomSource& random) {
-  const int hostBits = random.Between(3, 11);
-  const int hosts = HostsNeeding(random, hostBits);
-  const int prefix = 32 - hostBits;
+  const int hosts = HostsNeeding(random, random.Between(3, 11));
+  const int prefix = ipv4::PrefixForHosts(hosts);
+  const int hostBits = 32 - prefix;
   return {"某部门有 " + std::to_string(hosts) +
               " 台主机需要分配 IP "
               "地址，要求它们处于同一个子网并尽量少浪费地址，该子网的子网掩码应为（　）。",
@@ -135,9 +136,9 @@ ComputedQuestion MaskForHosts(RandomSource& random) {
 
 ComputedQuestion SubnetCount(RandomSource& random) {
   const int prefix = random.PickFrom(std::vector<int>{16, 20, 22, 24});
-  const int subnetBits = random.Between(2, 5);
-  const int hostBits = 32 - prefix - subnetBits;
-  const int hosts = HostsNeeding(random, hostBits);
+  const int hosts = HostsNeeding(random, 32 - prefix - random.Between(2, 5));
+  const int hostBits = 32 - ipv4::PrefixForHosts(hosts);
+  const int subnetBits = 32 - prefix - hostBits;
   const uint32_t network = Network(RandomAddress(random), prefix);
   const auto count = [](int bits) { return std::to_string(1 << bits); };
   return {"将网络 " + WithPrefix(network, prefix) + " 划分为若干个子网，要求每个子网至少能容纳 " +

@@ -20,8 +20,6 @@ class RandomSource {
     return low + static_cast<int>(engine_() % span);
   }
 
-  bool Chance(int percent) { return Between(1, 100) <= percent; }
-
   template <typename T>
   const T& PickFrom(const std::vector<T>& items) {
     return items[Between(0, static_cast<int>(items.size()) - 1)];
