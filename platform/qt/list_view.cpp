@@ -1,0 +1,168 @@
+// List views: rows of cells under the definition's columns, with a two-picture image list.
+#include <QHeaderView>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QTreeWidget>
+#include <functional>
+#include <vector>
+
+#include "platform/qt/control_views.h"
+#include "platform/qt/look.h"
+
+namespace platform {
+namespace {
+
+// A report list with single full-row selection and no editing. Mouse positions are reported
+// from the list's own top-left corner, header included.
+class ReportList : public QTreeWidget {
+ public:
+  explicit ReportList(QWidget* parent) : QTreeWidget(parent) {
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setIconSize(QSize(16, 16));
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+  }
+
+  std::function<void(Event, QPoint, int keys)> onLeftButton;
+  std::function<void(int row)> onDoubleClick;
+
+  int RowAt(QPoint inViewport) const {
+    QTreeWidgetItem* item = itemAt(inViewport);
+    return item ? indexOfTopLevelItem(item) : -1;
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    Report(Event::MousePressed, *event);
+    QTreeWidget::mousePressEvent(event);
+  }
+
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QTreeWidget::mouseReleaseEvent(event);
+    Report(Event::MouseReleased, *event);
+  }
+
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    QTreeWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && onDoubleClick) {
+      onDoubleClick(RowAt(event->position().toPoint()));
+    }
+  }
+
+ private:
+  void Report(Event event, const QMouseEvent& mouse) {
+    if (mouse.button() != Qt::LeftButton || !onLeftButton) return;
+    QPoint inList = viewport()->mapTo(this, mouse.position().toPoint());
+    onLeftButton(event, inList, MouseKeyState(mouse));
+  }
+};
+
+class ListControlView : public ControlView {
+ public:
+  ListControlView(const ViewPlace& place, Control& control, ReportList* list)
+      : ControlView(place, list), list_(list) {
+    for (const std::string& picture : control.Definition().images) {
+      images_.emplace_back(Picture(picture));
+    }
+    list->onLeftButton = [this](Event event, QPoint at, int keys) {
+      ToModel([&](Window& window, Control& list) {
+        window.UserMouse(list, event, at.x(), at.y(), keys);
+      });
+    };
+    list->onDoubleClick = [this](int row) {
+      ToModel([row](Window& window, Control& list) { window.UserDoubleClickRow(list, row); });
+      ShowModelSelection();
+    };
+    QObject::connect(list, &QTreeWidget::itemSelectionChanged, list, [this] {
+      if (applying_) return;
+      QList<QTreeWidgetItem*> picked = list_->selectedItems();
+      int row = picked.isEmpty() ? -1 : list_->indexOfTopLevelItem(picked.front());
+      ToModel([row](Window& window, Control& list) { window.UserSelectRow(list, row); });
+      ShowModelSelection();
+    });
+    ShowRows(control);
+  }
+
+  void Apply(const Control& control, const Change& change) override {
+    applying_ = true;
+    if (change.property == Property::Rows) {
+      ShowRows(control);
+    } else if (change.property == Property::Cell) {
+      ShowCell(control, change.row, change.column);
+    } else if (change.property == Property::Selection) {
+      ShowSelection(control.List().Selection());
+    } else {
+      ControlView::Apply(control, change);
+    }
+    applying_ = false;
+  }
+
+ private:
+  // The model clears the list or appends one row at a time; this follows either.
+  void ShowRows(const Control& control) {
+    const ListView& rows = control.List();
+    if (rows.ItemCount() == 0) list_->clear();
+    while (list_->topLevelItemCount() > rows.ItemCount()) {
+      delete list_->takeTopLevelItem(list_->topLevelItemCount() - 1);
+    }
+    while (list_->topLevelItemCount() < rows.ItemCount()) {
+      int row = list_->topLevelItemCount();
+      list_->addTopLevelItem(new QTreeWidgetItem());
+      for (int column = 0; column < list_->columnCount(); ++column) ShowCell(control, row, column);
+    }
+  }
+
+  void ShowCell(const Control& control, int row, int column) {
+    QTreeWidgetItem* item = list_->topLevelItem(row);
+    if (!item) return;
+    item->setText(column, ToQString(control.List().GetCellText(row, column)));
+    int image = control.List().CellImage(row, column);
+    bool known = image >= 0 && image < static_cast<int>(images_.size());
+    item->setIcon(column, known ? images_[image] : QIcon());
+  }
+
+  void ShowSelection(int row) {
+    if (QTreeWidgetItem* item = list_->topLevelItem(row)) {
+      list_->setCurrentItem(item);
+    } else {
+      list_->clearSelection();
+    }
+  }
+
+  // After the user's pick the list shows what the model holds, which may refuse it.
+  void ShowModelSelection() {
+    Control* control = ModelControl();
+    if (!control) return;
+    applying_ = true;
+    ShowSelection(control->List().Selection());
+    applying_ = false;
+  }
+
+  ReportList* list_;
+  std::vector<QIcon> images_;
+  bool applying_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> MakeListView(const ViewPlace& place, Control& control) {
+  auto* list = new ReportList(place.parent);
+  list->setObjectName(ToQString(control.Name()));
+  ApplyLook(*list, control.Definition());
+  const std::vector<Column>& columns = control.Definition().columns;
+  QStringList headers;
+  for (const Column& column : columns) headers << ToQString(column.header);
+  list->setColumnCount(static_cast<int>(columns.size()));
+  list->setHeaderLabels(headers);
+  for (int index = 0; index < static_cast<int>(columns.size()); ++index) {
+    list->setColumnWidth(index, columns[index].width);
+  }
+  return std::make_unique<ListControlView>(place, control, list);
+}
+
+}  // namespace platform

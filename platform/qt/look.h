@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "platform/window/window_definition.h"
+
+class QWidget;
+
+namespace platform {
+
+// The model's texts are UTF-8.
+QString ToQString(std::string_view utf8);
+
+// The definitions name the Chinese system fonts of the original platform; this maps them onto the
+// installed Noto CJK faces. Called once, before any widget is made.
+void SubstituteChineseFonts();
+
+// Gives the widget the definition's font, text colour and background colour, where it has them.
+void ApplyLook(QWidget& widget, const ControlDefinition& definition);
+
+// Fills the widget with the colour, whichever palette role its kind fills from.
+void ApplyBackground(QWidget& widget, const Rgb& colour);
+
+// A picture of resources/pictures, loaded once; a null pixmap when the file is missing.
+QPixmap Picture(const std::string& fileName);
+
+}  // namespace platform

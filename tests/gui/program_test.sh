@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Drives the real program on the X display it is given (Xvfb 1024x768 in the tests), as a user
+# with a mouse would: the start window comes on screen, the mock-test button opens the paper
+# practice window and records the paper type in setting.ini, the practice window's exit button
+# closes it, and the start window's exit button ends the program with exit code 0 and takes the
+# browser engine's helper processes along.
+# Usage: program_test.sh <path of the built quorvane>
+set -euo pipefail
+
+source "$(dirname "$0")/real_program.sh"
+shots=$PWD  # the screenshots stay beside the test for a look after a failure
+
+work=$(mktemp -d)
+program_pid=
+cleanup() {
+  [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+program_copy "$1" "$work"
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- the program's error output:" >&2
+  cat "$work/stderr.txt" >&2
+  exit 1
+}
+
+distinct_colours() { identify -format %k "$1"; }
+screen_shows_artwork() {
+  import -window root "$shots/start_window.png"
+  (($(distinct_colours "$shots/start_window.png") >= 1000))
+}
+practice_window_shown() { xdotool search --onlyvisible --name '^Quorvane$' >/dev/null; }
+# Drawn over the start window: most of the screen has changed.
+practice_window_drawn() {
+  import -window root "$shots/paper_practice_window.png"
+  local changed
+  changed=$(compare -metric AE "$shots/start_window.png" "$shots/paper_practice_window.png" \
+    null: 2>&1) || true
+  ((${changed%% *} > 200000))
+}
+practice_window_gone() { ! practice_window_shown; }
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+# Gone, or a zombie that nobody reaps in a container without an init.
+process_gone() { [[ ! -e /proc/$1 ]] || grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; }
+all_gone() {
+  local pid
+  for pid in "$@"; do process_gone "$pid" || return 1; done
+}
+
+"$work/quorvane" 2>"$work/stderr.txt" &
+program_pid=$!
+
+# The start window fills the 1024x768 screen down to 30 pixels above its bottom; its 800x600
+# artwork is centred at 112,69.
+within 20 screen_shows_artwork || fail "the start window's artwork is not on screen"
+echo "start window on screen: $(distinct_colours "$shots/start_window.png") colours"
+
+# The mock-test button stands at 320,427 (161x40) in the artwork: its centre is at 512,516.
+xdotool mousemove 512 516 click 1
+within 60 practice_window_shown || fail "the mock-test button opened no paper practice window"
+within 20 practice_window_drawn || fail "the paper practice window was not drawn"
+echo "paper practice window on screen"
+
+# The file keeps Windows line ends.
+iconv -f GBK -t UTF-8 "$work/setting/setting.ini" | tr -d '\r' >"$work/setting.txt" ||
+  fail "setting.ini is not GBK text"
+grep -qx '\[试卷类型\]' "$work/setting.txt" || fail "setting.ini has no section [试卷类型]"
+grep -qx '类型=mbiao' "$work/setting.txt" || fail "setting.ini does not hold 类型=mbiao"
+grep -q "$(printf '\xc0\xe0\xd0\xcd=mbiao')" "$work/setting/setting.ini" ||
+  fail "setting.ini does not hold 类型=mbiao in GBK"
+echo "setting.ini holds 类型=mbiao in GBK"
+
+# The practice window is 1024x738 at 0,0 with its 882x684 skin centred at 71,27; its exit button
+# stands at 848,8 (26x18) in the skin: its centre is at 932,44.
+xdotool mousemove 932 44 click 1
+within 20 practice_window_gone || fail "the practice window's exit button did not close it"
+echo "paper practice window closed"
+
+# The start window's exit button stands at 728,508 (43x43) in the artwork: its centre is at 861,598.
+mapfile -t helpers < <(descendants "$program_pid")
+xdotool mousemove 861 598 click 1
+within 30 program_ended || fail "the exit button did not end the program"
+code=0
+wait "$program_pid" || code=$?
+program_pid=
+((code == 0)) || fail "the program ended with exit code $code"
+within 20 all_gone "${helpers[@]}" || fail "helper processes outlived the program: ${helpers[*]}"
+echo "the exit button ended the program with exit code 0 (${#helpers[@]} helper processes gone)"

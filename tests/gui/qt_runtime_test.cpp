@@ -1,0 +1,374 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_runtime.h"
+#include "platform/window/program.h"
+#include "platform/window/window.h"
+#include "process_tree.h"
+
+namespace platform {
+namespace {
+
+using Events = std::vector<std::string>;
+
+// The browser engine starts with the first page box: generous, as a cold start on a busy machine
+// can take seconds.
+constexpr int kPageWait = 30000;
+
+// Records every event that reaches a handler.
+class RuntimeTestWindow : public Window {
+ public:
+  RuntimeTestWindow() : Window("runtime_test") {
+    Bind("关闭按钮", Event::Clicked, [this] {
+      events.push_back("close");
+      Destroy();
+    });
+    for (const char* name : {"行1A", "行1B"}) {
+      Bind(name, Event::OptionChosen, [this, name] { events.push_back(name); });
+    }
+    Bind("选项卡", Event::TabChanged,
+         [this] { events.push_back("tab " + std::to_string(Find("选项卡").Tabs().CurrentTab())); });
+    Bind("列表", Event::SelectionChanged,
+         [this] { events.push_back("select " + std::to_string(Find("列表").List().Selection())); });
+    Bind("列表", Event::DoubleClicked, [this] { events.push_back("double"); });
+    Bind("列表", Event::MousePressed, [this](int x, int y, int) {
+      events.push_back("press " + std::to_string(x) + "," + std::to_string(y));
+    });
+    Bind(Event::SizeChanged, [this] { events.push_back("size " + std::to_string(Width())); });
+    Bind("时钟", Event::Tick, [this] {
+      events.push_back("tick");
+      if (events.size() == 3) Find("时钟").SetPeriod(0);
+    });
+  }
+  Events events;
+};
+
+template <class T>
+T& WidgetOf(QWidget& frame, const char* control) {
+  T* widget = frame.findChild<T*>(QString::fromUtf8(control));
+  if (!widget) throw std::runtime_error(std::string("no widget for ") + control);
+  return *widget;
+}
+
+// Runs the event loop until `done` holds or the time is up. (QTest's waits sleep between rounds of
+// events, which slows the browser engine, whose work arrives in many small steps.)
+bool LoopUntil(const std::function<bool()>& done, int milliseconds = kPageWait) {
+  QEventLoop loop;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  check.start(5);
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  if (!done()) loop.exec();
+  return done();
+}
+
+QColor ScreenColourAt(QWidget& widget, QPoint at) {
+  QPoint onScreen = widget.mapToGlobal(at);
+  QImage pixel = widget.screen()->grabWindow(0, onScreen.x(), onScreen.y(), 1, 1).toImage();
+  return pixel.pixelColor(0, 0);
+}
+
+QTabBar& TabBarOf(QWidget& frame, const char* control) {
+  auto* bar = WidgetOf<QWidget>(frame, control).findChild<QTabBar*>();
+  if (!bar) throw std::runtime_error(std::string("no tab bar in ") + control);
+  return *bar;
+}
+
+QWidget* ShownFrame() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == "RuntimeTest" && widget->isVisible()) return widget;
+  }
+  return nullptr;
+}
+
+// Opens the test window modally, as the program opens its windows, and runs `act` inside its
+// event loop once the window is on screen; the window is destroyed afterwards unless `act` did.
+void RunInWindow(const std::function<void(RuntimeTestWindow&, QWidget&)>& act) {
+  QTimer::singleShot(0, [&] {
+    auto* window = static_cast<RuntimeTestWindow*>(Window::OpenInstance("RuntimeTest"));
+    QWidget* frame = ShownFrame();
+    if (window && frame && QTest::qWaitForWindowExposed(frame)) {
+      try {
+        act(*window, *frame);
+      } catch (const std::exception& error) {  // must not pass through Qt's event handling
+        ADD_FAILURE() << error.what();
+      }
+    } else {
+      ADD_FAILURE() << "the test window did not come on screen";
+    }
+    if (window && !window->Destroyed()) window->Destroy();
+  });
+  Window::Load<RuntimeTestWindow>();
+}
+
+TEST(QtRuntime, WidgetsFollowTheModel) {
+  RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
+    EXPECT_EQ(frame.geometry(), QRect(0, 0, 640, 480));
+    EXPECT_EQ(frame.windowTitle(), "运行时测试");
+    EXPECT_FALSE(WidgetOf<QLabel>(frame, "组内标签").isVisible());  // inside a hidden group
+
+    auto& label = WidgetOf<QLabel>(frame, "标签");
+    EXPECT_EQ(label.text(), "初始");
+    EXPECT_TRUE(QFontInfo(label.font()).family().startsWith("Noto")) << "宋体 is substituted";
+    w.Find("标签").SetCaption("第1题：");
+    EXPECT_EQ(label.text(), "第1题：");
+    w.Find("标签").SetVisible(false);
+    EXPECT_FALSE(label.isVisible());
+    w.Find("标签").SetLeft(-5);
+    EXPECT_EQ(label.x(), -5);
+
+    w.Find("得分框").SetCaption("60");
+    EXPECT_EQ(WidgetOf<QLineEdit>(frame, "得分框").text(), "60");
+    EXPECT_TRUE(WidgetOf<QLineEdit>(frame, "得分框").isReadOnly());
+
+    auto& list = WidgetOf<QTreeWidget>(frame, "列表");
+    ListView& rows = w.Find("列表").List();
+    for (const char* number : {"1", "2"}) {
+      rows.AppendItem();
+      rows.SetCellText(rows.ItemCount() - 1, 0, number);
+    }
+    rows.SetCellImage(1, 2, 1);
+    ASSERT_EQ(list.topLevelItemCount(), 2);
+    EXPECT_EQ(list.topLevelItem(1)->text(0), "2");
+    EXPECT_FALSE(list.topLevelItem(1)->icon(2).isNull());
+    EXPECT_TRUE(list.topLevelItem(0)->icon(2).isNull());
+    rows.Clear();
+    EXPECT_EQ(list.topLevelItemCount(), 0);
+    EXPECT_EQ(list.headerItem()->text(1), "选择");
+
+    // Only the controls of the current page are shown; a program switch raises nothing.
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_FALSE(WidgetOf<QWebEngineView>(frame, "页面").isVisible());
+    w.Find("选项卡").Tabs().SetCurrentTab(1);
+    EXPECT_EQ(TabBarOf(frame, "选项卡").currentIndex(), 1);
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_TRUE(WidgetOf<QWebEngineView>(frame, "页面").isVisible());
+
+    w.SetVisible(false);  // as the course window hides while the topic window is open
+    EXPECT_FALSE(frame.isVisible());
+    w.SetVisible(true);
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(w.events, Events{});
+  });
+}
+
+TEST(QtRuntime, AnOptionIsChosenByTheUserOnly) {
+  RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
+    // The window's first focus is never on an option button.
+    EXPECT_EQ(qobject_cast<QRadioButton*>(QApplication::focusWidget()), nullptr);
+    auto& optionA = WidgetOf<QRadioButton>(frame, "行1A");
+    auto& optionB = WidgetOf<QRadioButton>(frame, "行1B");
+    QTest::mouseClick(&optionA, Qt::LeftButton);
+    QTest::mouseClick(&optionA, Qt::LeftButton);  // already chosen: no second answer
+    EXPECT_TRUE(optionA.isChecked());
+    optionB.setFocus();  // focus alone chooses nothing
+    QTest::keyClick(&optionB, Qt::Key_Space);
+    EXPECT_FALSE(optionA.isChecked());
+    EXPECT_TRUE(optionB.isChecked());
+    w.Find("行1B").SetChecked(false);  // the program unchecks: no answer
+    EXPECT_FALSE(optionB.isChecked());
+    QTest::mouseClick(&optionB, Qt::LeftButton);  // the focused option, unchecked, clicked again
+    EXPECT_EQ(w.events, (Events{"行1A", "行1B", "行1B"}));
+  });
+}
+
+TEST(QtRuntime, TheUserSwitchesToEnabledTabsOnly) {
+  RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
+    auto& bar = TabBarOf(frame, "选项卡");
+    w.Find("选项卡").Tabs().DisableTab(2);
+    EXPECT_FALSE(bar.isTabEnabled(2));
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(2).center());
+    EXPECT_EQ(w.Find("选项卡").Tabs().CurrentTab(), 0);
+    EXPECT_EQ(bar.currentIndex(), 0);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(1).center());
+    EXPECT_EQ(w.Find("选项卡").Tabs().CurrentTab(), 1);
+    EXPECT_TRUE(WidgetOf<QWebEngineView>(frame, "页面").isVisible());
+    EXPECT_EQ(w.events, Events{"tab 1"});
+  });
+}
+
+TEST(QtRuntime, ListReportsTheUsersPicksAndPresses) {
+  RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
+    ListView& rows = w.Find("列表").List();
+    for (int row = 0; row < 3; ++row) rows.AppendItem();
+    auto& list = WidgetOf<QTreeWidget>(frame, "列表");
+    QCoreApplication::processEvents();  // lays the new rows out
+    // Presses are reported from the list's own corner, header included.
+    QPoint corner = list.viewport()->mapTo(&list, QPoint(0, 0));
+    auto pressAt = [&](QPoint inViewport) {
+      QPoint at = inViewport + corner;
+      return "press " + std::to_string(at.x()) + "," + std::to_string(at.y());
+    };
+    QPoint row1 = list.visualItemRect(list.topLevelItem(1)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row1);
+    EXPECT_EQ(w.events, (Events{pressAt(row1), "select 1"}));
+    EXPECT_EQ(rows.Selection(), 1);
+
+    w.events.clear();
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, row1);
+    EXPECT_EQ(std::count(w.events.begin(), w.events.end(), "double"), 1);
+    EXPECT_EQ(std::count(w.events.begin(), w.events.end(), "select 1"), 0);
+
+    w.events.clear();
+    QPoint empty(5, list.viewport()->height() - 5);
+    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, empty);
+    EXPECT_EQ(w.events.front(), pressAt(empty));
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, empty);
+    EXPECT_EQ(list.selectedItems().size(), rows.Selection() < 0 ? 0 : 1);
+  });
+}
+
+// The address is written again once each load has finished: a write that follows another at
+// once replaces the load still under way, as a new navigation does.
+TEST(QtRuntime, EveryAddressWriteLoadsThePageAgain) {
+  RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
+    auto& view = WidgetOf<QWebEngineView>(frame, "页面");
+    QSignalSpy loads(&view, &QWebEngineView::loadFinished);
+    std::string page = (Program::RunDirectory() / "resources" / "pages" / "page.mht").string();
+    for (int load = 1; load <= 2; ++load) {  // its tab is not the current one
+      w.Find("页面").SetAddress(page);
+      EXPECT_TRUE(LoopUntil([&] { return loads.count() == load; })) << load;
+    }
+    ASSERT_EQ(loads.count(), 2);
+    EXPECT_TRUE(loads.at(1).at(0).toBool());
+    EXPECT_EQ(view.url(), QUrl::fromLocalFile(QString::fromStdString(page)));
+    // The page is drawn on screen (its background is red) once its tab is shown.
+    w.Find("选项卡").Tabs().SetCurrentTab(1);
+    EXPECT_TRUE(
+        LoopUntil([&] { return ScreenColourAt(view, QPoint(200, 150)) == QColor(0xc0, 0, 0); }));
+    w.Find("页面").SetAddress("");
+    EXPECT_TRUE(LoopUntil([&] { return loads.count() == 3; }));
+    EXPECT_EQ(view.url(), QUrl("about:blank"));
+  });
+}
+
+TEST(QtRuntime, TimerStopsAtPeriodZeroAndBalloonTipPopsUp) {
+  RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
+    w.Find("时钟").SetPeriod(10);
+    EXPECT_TRUE(LoopUntil([&] { return w.events.size() == 3; }));
+    LoopUntil([] { return false; }, 100);  // a queued tick would arrive meanwhile
+    EXPECT_EQ(w.events, (Events{"tick", "tick", "tick"}));
+
+    w.Find("提示").ShowTip(30, 40, "双击选取该试卷");
+    auto& tip = WidgetOf<QLabel>(frame, "提示");
+    EXPECT_TRUE(tip.isVisible());
+    EXPECT_EQ(tip.text(), "双击选取该试卷");
+    EXPECT_EQ(tip.pos(), frame.mapToGlobal(QPoint(30, 40)));
+  });
+}
+
+TEST(QtRuntime, PageBoxesShareOneRendererProcess) {
+  RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
+    std::string page = (Program::RunDirectory() / "resources" / "pages" / "page.mht").string();
+    std::vector<QWebEngineView*> views;
+    for (const char* box : {"页面", "页面2"}) {
+      views.push_back(&WidgetOf<QWebEngineView>(frame, box));
+      w.Find(box).SetAddress(page);
+    }
+    EXPECT_TRUE(LoopUntil([&] {
+      return views[0]->page()->renderProcessPid() > 0 && views[1]->page()->renderProcessPid() > 0;
+    }));
+    EXPECT_EQ(views[0]->page()->renderProcessPid(), views[1]->page()->renderProcessPid());
+  });
+}
+
+// Sizes the program writes reach the frame without coming back; the user's reach the model.
+TEST(QtRuntime, WindowSizesGoBothWaysWithoutEchoes) {
+  RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
+    w.SetWidth(600);
+    w.SetHeight(300);
+    EXPECT_TRUE(LoopUntil([&] { return frame.size() == QSize(600, 300); }));
+    LoopUntil([] { return false; }, 200);  // an echo would arrive meanwhile
+    EXPECT_EQ(frame.size(), QSize(600, 300));
+    EXPECT_EQ(w.events, (Events{"size 600", "size 600"}));
+    EXPECT_EQ(w.Height(), 300);
+    frame.resize(500, 400);  // as the window manager does for the user
+    EXPECT_TRUE(LoopUntil([&] { return w.Width() == 500; }));
+    EXPECT_EQ(w.Height(), 400);
+    EXPECT_EQ(w.events, (Events{"size 600", "size 600", "size 500"}));
+  });
+}
+
+TEST(QtRuntime, MessageBoxAnswersYesOrNo) {
+  for (auto [button, answer] : {std::pair{QMessageBox::Yes, 5}, std::pair{QMessageBox::No, 7}}) {
+    QTimer::singleShot(0, [button] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->icon(), QMessageBox::Question);
+      EXPECT_EQ(box->windowTitle(), "结束测试");
+      box->button(button)->click();
+    });
+    EXPECT_EQ(Dialog::MessageBox("是否结束当前测试？", Dialog::kYesNoQuestion, "结束测试"), answer);
+  }
+}
+
+TEST(QtRuntime, TheFramesCloseButtonStandsForTheWindowsOwn) {
+  Events events;
+  RunInWindow([&](RuntimeTestWindow& w, QWidget& frame) {
+    frame.close();
+    events = w.events;
+    EXPECT_TRUE(w.Destroyed());
+    EXPECT_FALSE(frame.isVisible());
+  });
+  EXPECT_EQ(events, Events{"close"});
+  EXPECT_EQ(Window::OpenInstance("RuntimeTest"), nullptr);
+}
+
+// Ends the program from inside a window with a loaded page; the exit code comes out and the
+// browser engine's helper processes end with the program.
+TEST(QtRuntimeDeathTest, EndProgramEndsWithItsCodeAndTakesThePageHelpersAlong) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The dying child is a fresh run of this program: it finds the list by a fixed name.
+  std::filesystem::path helperList = Program::RunDirectory() / "page_helpers.txt";
+  EXPECT_EXIT(RunInWindow([&](RuntimeTestWindow& w, QWidget& frame) {
+                auto& view = WidgetOf<QWebEngineView>(frame, "页面");
+                QSignalSpy loads(&view, &QWebEngineView::loadFinished);
+                w.Find("页面").SetAddress(
+                    (Program::RunDirectory() / "resources" / "pages" / "page.mht").string());
+                LoopUntil([&] { return loads.count() == 1; });
+                std::ofstream(helperList) << ProcessTree::DescendantsText(getpid());
+                Program::End(3);
+              }),
+              ::testing::ExitedWithCode(3), "");
+  std::ifstream listed(helperList);
+  std::vector<int> helpers;
+  for (int pid; listed >> pid;) helpers.push_back(pid);
+  std::filesystem::remove(helperList);
+  EXPECT_FALSE(helpers.empty()) << "the page box started the browser engine's helpers";
+  for (int pid : helpers) EXPECT_TRUE(ProcessTree::WaitUntilGone(pid)) << pid;
+}
+
+}  // namespace
+}  // namespace platform
+
+int main(int argc, char** argv) {
+  platform::QtRuntime runtime(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
