@@ -1,5 +1,10 @@
 #include "paper_practice/paper_practice_window.h"
 
+#include "app/data_names.h"
+#include "app/locations.h"
+#include "platform/database/sql.h"
+#include "platform/settings/settings.h"
+
 namespace quorvane {
 
 using platform::Event;
@@ -18,6 +23,36 @@ void PaperPracticeWindow::OnWindowCreated() {
   LayOutFullScreen();
   FillRowArrays();
   Find("功能选择夹").Tabs().SetCurrentTab(0);
+  InitWindowData();
+}
+
+// Opens on the morning half of the paper chosen last for the current paper type, at question 1.
+void PaperPracticeWindow::InitWindowData() {
+  OpenDatabaseAndListPapers();
+  records_.Close();
+  practiceState.examHalf = names::kMorning;
+  std::string paperType = practiceState.paperListTable;
+  std::string paperName;
+  auto readPaperKeys = [&](std::string_view nameKey, std::string_view folderKey) {
+    paperName = platform::Settings::Read(Locations::SettingsFile(), names::kPaperSection, nameKey);
+    practiceState.pageFolder =
+        platform::Settings::Read(Locations::SettingsFile(), names::kPaperSection, folderKey);
+  };
+  if (paperType == names::kMockPapers) {
+    readPaperKeys(names::kMockPaperNameKey, names::kMockPaperFolderKey);
+  } else if (paperType == names::kRealPapers) {
+    readPaperKeys(names::kRealPaperNameKey, names::kRealPaperFolderKey);
+  }
+  practiceState.questionTable = paperName;
+  Find("试卷名称标签").SetCaption(paperName);
+  practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
+                                 .Where(names::kMark, practiceState.examHalf)
+                                 .Text();
+  LoadQuestionList();
+  practiceState.currentQuestionNo = "1";
+  LoadPageInfoByQuestion();
+  ShowQuestionPage();
+  UpdateAnswerProgress();
 }
 
 void PaperPracticeWindow::OnMainContainerMousePressed(int, int, int) {}

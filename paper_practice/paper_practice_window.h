@@ -11,6 +11,7 @@ class PaperPracticeWindow : public PracticeWindow {
 
  private:
   void OnWindowCreated();
+  void InitWindowData();
   void OnMainContainerMousePressed(int x, int y, int keys);
   void OnExitClicked();
 };

@@ -3,6 +3,10 @@
 #include <array>
 #include <string>
 
+#include "app/data_names.h"
+#include "app/locations.h"
+#include "platform/database/sql.h"
+#include "platform/settings/settings.h"
 #include "platform/text/number.h"
 #include "platform/window/program.h"
 
@@ -15,6 +19,15 @@ PracticeWindow::PracticeWindow(std::string_view definitionName, RowArrays rows)
     : Window(definitionName), rows_(rows) {
   Bind(Event::SizeChanged, [this] { OnWindowResized(); });
   Bind("最小化按钮", Event::Clicked, [this] { OnMinimizeClicked(); });
+  Bind("题目列表框", Event::SelectionChanged, [this] { OnQuestionListItemSelected(); });
+  static constexpr std::array<std::string_view, 4> kLetters{"A", "B", "C", "D"};
+  for (int row = 1; row <= 5; ++row) {
+    for (int option = 1; option <= 4; ++option) {
+      std::string name = "选择题区" + std::to_string(row) + "选项" + std::to_string(option);
+      Bind(name, Event::OptionChosen,
+           [this, row, option] { OnOptionFocused(row, kLetters[option - 1]); });
+    }
+  }
 }
 
 void PracticeWindow::LayOutFullScreen() {
@@ -48,5 +61,38 @@ void PracticeWindow::OnWindowResized() {
 }
 
 void PracticeWindow::OnMinimizeClicked() {}
+
+void PracticeWindow::OpenDatabaseAndListPapers() {
+  platform::Control& listTabs = Find("真题测试选择夹");
+  listTabs.SetVisible(true);
+  listTabs.Tabs().SetCurrentTab(1);
+  Find("题目列表框").List().Clear();
+  platform::ListView& papers = Find("试卷列表框").List();
+  papers.Clear();
+  Find("真题测试的选择夹框").Tabs().SetCurrentTab(static_cast<int>(ContentTab::QuestionTab));
+  practiceState.viewState = ViewState::QuestionsLoaded;
+  connection_.Open(Locations::DatabaseFile(), "");
+  records_.Attach(connection_);
+  practiceState.paperListTable = platform::Settings::Read(
+      Locations::SettingsFile(), names::kPaperSection, names::kPaperTypeKey);
+  OpenQuery(platform::Sql::SelectAll(practiceState.paperListTable).Text());
+  records_.MoveFirst();
+  while (records_.AtEnd() == 0) {
+    papers.AppendItem();
+    papers.SetCellText(papers.ItemCount() - 1, 0, ReadField(names::kMark));
+    papers.SetCellText(papers.ItemCount() - 1, 1, ReadField(names::kNumber));
+    records_.MoveNext();
+  }
+}
+
+void PracticeWindow::OpenQuery(std::string statement) {
+  practiceState.currentSql = std::move(statement);
+  records_.Open(practiceState.currentSql, 1);
+}
+
+const std::string& PracticeWindow::ReadField(std::string_view field) {
+  records_.ReadField(field, practiceState.fieldValue);
+  return practiceState.fieldValue;
+}
 
 }  // namespace quorvane

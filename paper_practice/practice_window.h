@@ -1,15 +1,19 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "app/practice_state.h"
+#include "platform/database/connection.h"
+#include "platform/database/record_set.h"
 #include "platform/window/window.h"
 
 namespace quorvane {
 
 // What the paper and topic practice windows share: the full-screen layout that keeps the skin
-// 主容器 centred, and the three answer-sheet arrays of the practice record that address row r of
-// the window's answer sheet.
+// 主容器 centred, the window's connection and record set, the question list and page display, and
+// the answer sheet that judges and stores each answer. Every routine works on this window's
+// controls and on the practice record's arrays that hold this window's answer-sheet rows.
 class PracticeWindow : public platform::Window {
  protected:
   // The practice record's arrays that hold this window's answer-sheet rows.
@@ -30,7 +34,38 @@ class PracticeWindow : public platform::Window {
   void OnWindowResized();
   void OnMinimizeClicked();
 
+  // The first steps of the initial load: both lists emptied, the question and content tabs shown,
+  // the connection opened and the paper list filled from the table the paper type names.
+  void OpenDatabaseAndListPapers();
+
+  // The question list and the page display.
+  void LoadQuestionList();
+  void LoadPageInfoByQuestion();
+  void LoadPageInfoByPageId();
+  void ShowQuestionPage();
+  void ClearOptionSelections();
+  void ShowAnalysisPage();
+  void ShowAfternoonQuestionPage();
+  void ShowAfternoonAnalysisPage();
+  void OnQuestionListItemSelected();
+
+  // The answer sheet and the answer progress.
+  void OnOptionFocused(int row, std::string_view letter);
+  void RecordAnswer();
+  void UpdateAnswerProgress();
+
+  // Stores the statement in the practice record, then opens 记录集1 on it.
+  void OpenQuery(std::string statement);
+  // Reads a field of 记录集1's current record into the practice record's field value.
+  const std::string& ReadField(std::string_view field);
+
+  platform::Connection connection_;  // 数据库连接1
+  platform::RecordSet records_;      // 记录集1
+
  private:
+  // Points the page box at the page of the current page id with the given file ending.
+  void ShowPage(std::string_view browser, std::string_view ending);
+
   RowArrays rows_;
 };
 

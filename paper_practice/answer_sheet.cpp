@@ -1,0 +1,60 @@
+// The answer sheet: each answer is judged against the stored letter and stored at once, and the
+// progress is counted again from the database.
+#include <string>
+
+#include "app/data_names.h"
+#include "paper_practice/practice_window.h"
+#include "platform/database/sql.h"
+#include "platform/text/number.h"
+#include "platform/text/text.h"
+
+namespace quorvane {
+namespace {
+
+using platform::Number::ToText;
+using platform::Number::Truncate;
+
+constexpr int kHalfSize = 75;
+constexpr double kBarWidth = 482.0;
+
+}  // namespace
+
+// The question number comes from the row's hidden number label, the letter from the option.
+void PracticeWindow::OnOptionFocused(int row, std::string_view letter) {
+  practiceState.currentQuestionNo = At(rows_.numberLabels[row]).Caption();
+  practiceState.chosenLetter = letter;
+  RecordAnswer();
+}
+
+// The verdict compares the letters byte for byte; the record is on disk before anything is shown.
+// The list holds question n in row n - 1, as the table stores its questions in order.
+void PracticeWindow::RecordAnswer() {
+  OpenQuery(platform::Sql::SelectAll(practiceState.questionTable)
+                .Where(names::kNumber, practiceState.currentQuestionNo)
+                .And(names::kMark, practiceState.examHalf)
+                .Text());
+  practiceState.correctLetter = ReadField(names::kCorrect);
+  bool right = practiceState.chosenLetter == practiceState.correctLetter;
+  practiceState.lastVerdict = right ? names::kRight : names::kWrong;
+  records_.WriteField(names::kVerdict, practiceState.lastVerdict);
+  records_.WriteField(names::kAnswer, practiceState.chosenLetter);
+  records_.Update();
+  int row = Truncate(platform::Text::ToNumber(practiceState.currentQuestionNo) - 1);
+  platform::ListView& list = Find("题目列表框").List();
+  list.SetCellText(row, 1, practiceState.chosenLetter);
+  list.SetCellImage(row, 2, right ? 1 : 0);
+  UpdateAnswerProgress();
+}
+
+// Counts the half's unanswered records; the total is the 75 questions of a morning half.
+void PracticeWindow::UpdateAnswerProgress() {
+  OpenQuery(platform::Sql::SelectAll(practiceState.questionTable)
+                .Where(names::kAnswer, names::kUnanswered)
+                .And(names::kMark, practiceState.examHalf)
+                .Text());
+  practiceState.answeredCount = kHalfSize - records_.RecordCount();
+  Find("答题进度条").SetWidth(Truncate(practiceState.answeredCount * kBarWidth / kHalfSize));
+  Find("答题进度标签").SetCaption(ToText(practiceState.answeredCount) + "/75");
+}
+
+}  // namespace quorvane

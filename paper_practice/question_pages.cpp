@@ -1,0 +1,135 @@
+// The question list and the page display of a practice window.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/data_names.h"
+#include "app/locations.h"
+#include "paper_practice/practice_window.h"
+#include "platform/database/sql.h"
+#include "platform/text/number.h"
+#include "platform/text/text.h"
+
+namespace quorvane {
+namespace {
+
+using platform::Number::ToText;
+using platform::Number::Truncate;
+using platform::Text::ToNumber;
+
+constexpr int kAnswerSheetRows = 5;
+constexpr int kRightMark = 1;
+constexpr int kWrongMark = 0;
+
+// Page ids are compared as numbers, so "16" and "16.0" name the same page.
+bool SamePage(const std::string& a, const std::string& b) {
+  return std::abs(ToNumber(a) - ToNumber(b)) <= 1e-7;
+}
+
+}  // namespace
+
+// One row per record of the statement the caller stored, in the order the table returns them.
+void PracticeWindow::LoadQuestionList() {
+  platform::ListView& list = Find("题目列表框").List();
+  records_.Open(practiceState.currentSql, 1);
+  records_.MoveFirst();
+  while (records_.AtEnd() == 0) {
+    list.AppendItem();
+    list.SetCellText(list.ItemCount() - 1, 0, ReadField(names::kNumber));
+    list.SetCellText(list.ItemCount() - 1, 1, ReadField(names::kAnswer));
+    const std::string& verdict = ReadField(names::kVerdict);
+    if (verdict == names::kRight) {
+      list.SetCellImage(list.ItemCount() - 1, 2, kRightMark);
+    } else if (verdict == names::kWrong) {
+      list.SetCellImage(list.ItemCount() - 1, 2, kWrongMark);
+    }
+    records_.MoveNext();
+  }
+  records_.Close();
+}
+
+// The page label takes the current question's page id; 记录集1 stays on its record.
+void PracticeWindow::LoadPageInfoByQuestion() {
+  OpenQuery(platform::Sql::SelectAll(practiceState.questionTable)
+                .Where(names::kNumber, practiceState.currentQuestionNo)
+                .And(names::kMark, practiceState.examHalf)
+                .Text());
+  Find("题号页面是否变化标记号标签").SetCaption(ReadField(names::kPageId));
+  practiceState.pageQuestionCount = Truncate(ToNumber(ReadField(names::kPageCount)));
+}
+
+void PracticeWindow::LoadPageInfoByPageId() {
+  OpenQuery(platform::Sql::SelectAll(practiceState.questionTable)
+                .Where(names::kPageId, practiceState.targetPageId)
+                .And(names::kMark, practiceState.examHalf)
+                .Text());
+  Find("题号页面是否变化标记号标签").SetCaption(ReadField(names::kPageId));
+  practiceState.pageQuestionCount = Truncate(ToNumber(ReadField(names::kPageCount)));
+}
+
+// Draws the answer sheet and the question page only when the page differs from the one drawn
+// last, so the options the user has chosen on this page stay chosen. The answer sheet has five
+// rows: a page of more questions fills and shows those five.
+void PracticeWindow::ShowQuestionPage() {
+  platform::Control& page = Find("题号页面是否变化标记号标签");
+  platform::Control& drawn = Find("上次题号标签");
+  if (SamePage(page.Caption(), drawn.Caption())) return;
+  ClearOptionSelections();
+  int shownRows = std::min(practiceState.pageQuestionCount, kAnswerSheetRows);
+  for (int row = 1; row <= shownRows; ++row) {
+    std::string number = ToText(ToNumber(page.Caption()) + row - 1);
+    At(rows_.captions[row]).SetCaption("第" + number + "题：");
+    At(rows_.numberLabels[row]).SetCaption(number);
+  }
+  for (int row = 1; row <= kAnswerSheetRows; ++row) At(rows_.panels[row]).SetVisible(false);
+  for (int row = 1; row <= shownRows; ++row) At(rows_.panels[row]).SetVisible(true);
+  ShowPage("web", ".mht");
+  drawn.SetCaption(page.Caption());
+}
+
+// Unchecking moves no focus and takes no answer.
+void PracticeWindow::ClearOptionSelections() {
+  for (int row = 1; row <= kAnswerSheetRows; ++row) {
+    for (int option = 1; option <= 4; ++option) {
+      Find("选择题区" + std::to_string(row) + "选项" + std::to_string(option)).SetChecked(false);
+    }
+  }
+}
+
+void PracticeWindow::ShowAnalysisPage() { ShowPage("web上答", "a.mht"); }
+
+void PracticeWindow::ShowAfternoonQuestionPage() { ShowPage("web下", ".mht"); }
+
+void PracticeWindow::ShowAfternoonAnalysisPage() { ShowPage("web下答", "a.mht"); }
+
+void PracticeWindow::ShowPage(std::string_view browser, std::string_view ending) {
+  const std::string& pageId = Find("题号页面是否变化标记号标签").Caption();
+  std::filesystem::path file = ending == ".mht"
+                                   ? Locations::QuestionPage(practiceState.pageFolder, pageId)
+                                   : Locations::AnalysisPage(practiceState.pageFolder, pageId);
+  Find(browser).SetAddress(file.string());
+}
+
+// A pick in the question list shows the picked question's page on the tab pair in view.
+void PracticeWindow::OnQuestionListItemSelected() {
+  const platform::ListView& list = Find("题目列表框").List();
+  if (list.GetCellText(list.Selection(), 0).empty()) return;
+  practiceState.currentQuestionNo = list.GetCellText(list.Selection(), 0);
+  LoadPageInfoByQuestion();
+  switch (static_cast<ContentTab>(Find("真题测试的选择夹框").Tabs().CurrentTab())) {
+    case ContentTab::QuestionTab:
+    case ContentTab::AnalysisTab:
+      ShowQuestionPage();
+      ShowAnalysisPage();
+      break;
+    case ContentTab::AfternoonQuestionTab:
+    case ContentTab::AfternoonAnalysisTab:
+      ShowAfternoonQuestionPage();
+      ShowAfternoonAnalysisPage();
+      break;
+    case ContentTab::SyllabusTab:
+      break;
+  }
+}
+
+}  // namespace quorvane

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quorvane {
+
+// Writes a small practice database: the real papers 卷一 (folder f1), 卷二 and 2024上 in `biao`,
+// one mock paper 模拟一 (folder m1) in `mbiao`, and the question table 卷一: a morning half of 75
+// questions on pages 1-5, 6-8, then pages of five from 9 on, and an afternoon half 大题1..大题5 on
+// pages 101..105. Question n's correct letter is "ABCD"[n % 4], except question 13's, stored as
+// "c". Question 2 is answered B (right), question 4 A (wrong).
+inline void WritePracticeDatabase(const std::filesystem::path& file) {
+  std::filesystem::create_directories(file.parent_path());
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  std::string sql =
+      "CREATE TABLE biao (biaoshi TEXT, bianhao TEXT);"
+      "INSERT INTO biao VALUES ('f1','卷一'),('f2','卷二'),('f3','2024上');"
+      "CREATE TABLE mbiao (biaoshi TEXT, bianhao TEXT);"
+      "INSERT INTO mbiao VALUES ('m1','模拟一');"
+      "CREATE TABLE 卷一 (bianhao TEXT, biaoshi TEXT, biaoshi2 TEXT, 动态常量 TEXT, daan TEXT,"
+      " ni TEXT, duicuo TEXT);";
+  auto page = [](int n) { return n <= 5 ? 1 : n <= 8 ? 6 : 9 + (n - 9) / 5 * 5; };
+  auto count = [&](int n) { return n <= 5 ? 5 : n <= 8 ? 3 : std::min(5, 75 - page(n) + 1); };
+  for (int n = 1; n <= 75; ++n) {
+    std::string letter = n == 13 ? "c" : std::string(1, "ABCD"[n % 4]);
+    std::string answer = n == 2 ? "B" : n == 4 ? "A" : "未答";
+    std::string verdict = n == 2 ? "答对" : n == 4 ? "答错" : "";
+    sql += "INSERT INTO 卷一 VALUES ('" + std::to_string(n) + "','上午','" +
+           std::to_string(page(n)) + "','" + std::to_string(count(n)) + "','" + letter + "','" +
+           answer + "','" + verdict + "');";
+  }
+  for (int k = 1; k <= 5; ++k) {
+    sql += "INSERT INTO 卷一 VALUES ('大题" + std::to_string(k) + "','下午','" +
+           std::to_string(100 + k) + "','1','A','未答','');";
+  }
+  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
+// The `ni` and `duicuo` of one question of the table 卷一, read straight from the file.
+inline std::vector<std::string> StoredAnswer(const std::filesystem::path& file,
+                                             const std::string& number) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, "SELECT ni, duicuo FROM 卷一 WHERE bianhao = ?", -1, &statement, nullptr);
+  sqlite3_bind_text(statement, 1, number.c_str(), -1, SQLITE_TRANSIENT);
+  std::vector<std::string> stored;
+  if (sqlite3_step(statement) == SQLITE_ROW) {
+    for (int column = 0; column < 2; ++column) {
+      auto text = sqlite3_column_text(statement, column);
+      stored.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+    }
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return stored;
+}
+
+}  // namespace quorvane
