@@ -17,6 +17,9 @@ PaperPracticeWindow::PaperPracticeWindow()
   Bind("主容器", Event::MousePressed,
        [this](int x, int y, int keys) { OnMainContainerMousePressed(x, y, keys); });
   Bind("退出软件按钮", Event::Clicked, [this] { OnExitClicked(); });
+  Bind("上一大题按钮1", Event::Clicked, [this] { OnNextPageClicked(); });
+  Bind("试卷列表框", Event::MouseReleased,
+       [this](int x, int y, int keys) { OnPaperListMouseReleased(x, y, keys); });
 }
 
 void PaperPracticeWindow::OnWindowCreated() {

@@ -20,6 +20,16 @@ PracticeWindow::PracticeWindow(std::string_view definitionName, RowArrays rows)
   Bind(Event::SizeChanged, [this] { OnWindowResized(); });
   Bind("最小化按钮", Event::Clicked, [this] { OnMinimizeClicked(); });
   Bind("题目列表框", Event::SelectionChanged, [this] { OnQuestionListItemSelected(); });
+  Bind("真题测试的选择夹框", Event::TabChanged, [this] { OnContentTabChanged(); });
+  Bind("试卷列表框", Event::DoubleClicked, [this] { OnPaperListDoubleClicked(); });
+  Bind("试卷列表框", Event::MousePressed,
+       [this](int x, int y, int keys) { OnPaperListMousePressed(x, y, keys); });
+  Bind("试卷列表框", Event::Notified, [this] { OnPaperListNotified(); });
+  Bind("开始测试按钮", Event::Clicked, [this] { OnStartTestClicked(); });
+  Bind("结束交卷按钮", Event::Clicked, [this] { OnSubmitTestClicked(); });
+  Bind("答题时间时钟", Event::Tick, [this] { OnTestTimerTick(); });
+  Bind("清除作答按钮", Event::Clicked, [this] { OnClearAnswersClicked(); });
+  Bind("上一大题按钮", Event::Clicked, [this] { OnPreviousPageClicked(); });
   static constexpr std::array<std::string_view, 4> kLetters{"A", "B", "C", "D"};
   for (int row = 1; row <= 5; ++row) {
     for (int option = 1; option <= 4; ++option) {

@@ -54,6 +54,28 @@ class PracticeWindow : public platform::Window {
   void RecordAnswer();
   void UpdateAnswerProgress();
 
+  // The content tabs: each exam half, analysis page and the syllabus on its own tab.
+  void OnContentTabChanged();
+
+  // Choosing another paper in the paper list.
+  void OnPaperListDoubleClicked();
+  void OnPaperListMousePressed(int x, int y, int keys);
+  void OnPaperListMouseReleased(int x, int y, int keys);
+  void OnPaperListNotified();
+
+  // Paging through the half shown on the current content tab.
+  void OnNextPageClicked();
+  void OnPreviousPageClicked();
+
+  // The timed test. It runs exactly while 结束交卷按钮 is visible.
+  void OnStartTestClicked();
+  void OnTestTimerTick();
+  void OnSubmitTestClicked();
+  void ShowTestResult();
+
+  // Resets every answer of the paper's morning half and starts it afresh at question 1.
+  void OnClearAnswersClicked();
+
   // Stores the statement in the practice record, then opens 记录集1 on it.
   void OpenQuery(std::string statement);
   // Reads a field of 记录集1's current record into the practice record's field value.
@@ -65,6 +87,17 @@ class PracticeWindow : public platform::Window {
  private:
   // Points the page box at the page of the current page id with the given file ending.
   void ShowPage(std::string_view browser, std::string_view ending);
+  // Draws the current page on the tab pair in view: the question page (when it changed) and its
+  // analysis, or the afternoon page and its analysis; nothing on the syllabus.
+  void RedrawCurrentTab();
+  // Loads a half of the paper named by 试卷名称标签 into the question list, from its first
+  // question.
+  void ReloadHalf(std::string_view half, std::string_view firstQuestion);
+  // Empties the question list and loads the morning half of the paper named by 试卷名称标签 at
+  // question 1 on the question tab, drawing its page anew.
+  void LoadMorningHalfAfresh();
+  bool TestRuns();
+  void EndTestWithoutResult();
 
   RowArrays rows_;
 };

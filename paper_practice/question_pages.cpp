@@ -116,6 +116,10 @@ void PracticeWindow::OnQuestionListItemSelected() {
   if (list.GetCellText(list.Selection(), 0).empty()) return;
   practiceState.currentQuestionNo = list.GetCellText(list.Selection(), 0);
   LoadPageInfoByQuestion();
+  RedrawCurrentTab();
+}
+
+void PracticeWindow::RedrawCurrentTab() {
   switch (static_cast<ContentTab>(Find("真题测试的选择夹框").Tabs().CurrentTab())) {
     case ContentTab::QuestionTab:
     case ContentTab::AnalysisTab:

@@ -3,58 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "paper_practice/paper_practice_window.h"
-#include "platform/settings/settings.h"
-#include "practice_database.h"
-#include "program_fixture.h"
+#include "paper_window_fixture.h"
 
 namespace quorvane {
 namespace {
 
-using platform::Window;
-using Texts = std::vector<std::string>;
-
-class PaperPracticeLoadTest : public ProgramFixture {
- protected:
-  PaperPracticeLoadTest() { WritePracticeDatabase(DatabaseFile()); }
-
-  std::filesystem::path DatabaseFile() const { return programDirectory / "数据库/data.mdb"; }
-
-  void WriteSetting(const std::string& key, const std::string& value) {
-    platform::Settings::Write(programDirectory / "setting/setting.ini", "试卷类型", key, value);
-  }
-
-  // Opens the paper practice window and runs `act` in it as the user.
-  void InPaperWindow(const std::function<void(Window&)>& act) {
-    runtime.AddScene(act);
-    Window::Load<PaperPracticeWindow>();
-  }
-
-  static Texts Column(Window& window, const char* list, int column) {
-    Texts cells;
-    const platform::ListView& rows = window.Find(list).List();
-    for (int row = 0; row < rows.ItemCount(); ++row) cells.push_back(rows.GetCellText(row, column));
-    return cells;
-  }
-
-  static Texts Captions(Window& window, const std::vector<std::string>& names) {
-    Texts captions;
-    for (const std::string& name : names) captions.push_back(window.Find(name).Caption());
-    return captions;
-  }
-
-  static std::vector<bool> RowsShown(Window& window) {
-    std::vector<bool> shown;
-    for (int row = 1; row <= 5; ++row) {
-      shown.push_back(window.Find("选择题区" + std::to_string(row)).Visible());
-    }
-    return shown;
-  }
-
-  std::string Page(const std::string& file) const {
-    return (programDirectory / "试题库" / file).string();
-  }
-};
+using PaperPracticeLoadTest = PaperWindowFixture;
 
 const std::vector<std::string> kRowCaptions{"选择题区1标签", "选择题区1标签1", "选择题区1标签2",
                                             "选择题区1标签3", "选择题区1标签4"};

@@ -42,6 +42,14 @@ inline void WritePracticeDatabase(const std::filesystem::path& file) {
   sqlite3_close(db);
 }
 
+// Runs statements straight on the file, to arrange stored answers.
+inline void ExecuteOnFile(const std::filesystem::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
 // The `ni` and `duicuo` of one question of the table 卷一, read straight from the file.
 inline std::vector<std::string> StoredAnswer(const std::filesystem::path& file,
                                              const std::string& number) {

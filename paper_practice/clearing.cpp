@@ -1,0 +1,27 @@
+// Clearing the answers of the paper's morning half.
+#include "app/data_names.h"
+#include "paper_practice/practice_window.h"
+#include "platform/database/sql.h"
+
+namespace quorvane {
+
+// The writes are stored as the record set moves on and committed together when it closes; the
+// afternoon half is never touched.
+void PracticeWindow::OnClearAnswersClicked() {
+  practiceState.examHalf = names::kMorning;
+  practiceState.questionTable = Find("试卷名称标签").Caption();
+  OpenQuery(platform::Sql::SelectAll(practiceState.questionTable)
+                .Where(names::kMark, practiceState.examHalf)
+                .Text());
+  records_.MoveFirst();
+  while (records_.AtEnd() == 0) {
+    records_.WriteField(names::kAnswer, names::kUnanswered);
+    records_.WriteField(names::kVerdict, "");
+    records_.MoveNext();
+  }
+  records_.Close();
+  LoadMorningHalfAfresh();
+  UpdateAnswerProgress();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,81 @@
+// The content tabs: the morning and afternoon halves share one question list, which is reloaded
+// when the user enters the question tab of the other half; an analysis tab loads its page when
+// its question page was loaded last.
+#include "app/data_names.h"
+#include "app/locations.h"
+#include "paper_practice/practice_window.h"
+#include "platform/database/sql.h"
+
+namespace quorvane {
+
+void PracticeWindow::OnContentTabChanged() {
+  Find("清除作答按钮").SetVisible(false);
+  ViewState state = practiceState.viewState;
+  bool afternoonLoaded =
+      state == ViewState::AfternoonQuestionsLoaded || state == ViewState::AfternoonAnalysisLoaded;
+  platform::Control& answerSheet = Find("答题区选择区");
+  switch (static_cast<ContentTab>(Find("真题测试的选择夹框").Tabs().CurrentTab())) {
+    case ContentTab::QuestionTab:
+      if (afternoonLoaded) ReloadHalf(names::kMorning, "1");
+      practiceState.viewState = ViewState::QuestionsLoaded;
+      if (TestRuns()) answerSheet.SetVisible(true);
+      Find("清除作答按钮").SetVisible(true);
+      break;
+    case ContentTab::AnalysisTab:
+      if (state == ViewState::QuestionsLoaded) {
+        ShowAnalysisPage();
+        practiceState.viewState = ViewState::AnalysisLoaded;
+        if (TestRuns()) answerSheet.SetVisible(true);
+      } else {
+        practiceState.viewState = ViewState::AfternoonQuestionsLoaded;
+        answerSheet.SetVisible(false);
+      }
+      break;
+    case ContentTab::AfternoonQuestionTab:
+      if (!afternoonLoaded) ReloadHalf(names::kAfternoon, "大题1");
+      practiceState.viewState = ViewState::AfternoonQuestionsLoaded;
+      answerSheet.SetVisible(false);
+      break;
+    case ContentTab::AfternoonAnalysisTab:
+      if (state == ViewState::AfternoonQuestionsLoaded) {
+        ShowAfternoonAnalysisPage();
+        practiceState.viewState = ViewState::AfternoonAnalysisLoaded;
+      } else {
+        practiceState.viewState = ViewState::AnalysisLoaded;
+      }
+      answerSheet.SetVisible(false);
+      break;
+    case ContentTab::SyllabusTab:
+      Find("web大纲").SetAddress(Locations::SyllabusPage().string());
+      break;
+  }
+}
+
+// "0" in the drawn-page label is no page id, so the next question page draw always draws.
+void PracticeWindow::ReloadHalf(std::string_view half, std::string_view firstQuestion) {
+  Find("题目列表框").List().Clear();
+  Find("上次题号标签").SetCaption("0");
+  ClearOptionSelections();
+  practiceState.examHalf = half;
+  practiceState.questionTable = Find("试卷名称标签").Caption();
+  practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
+                                 .Where(names::kMark, practiceState.examHalf)
+                                 .Text();
+  LoadQuestionList();
+  practiceState.currentQuestionNo = firstQuestion;
+  LoadPageInfoByQuestion();
+  if (half == names::kMorning) {
+    ShowQuestionPage();
+  } else {
+    ShowAfternoonQuestionPage();
+  }
+}
+
+// Program writes of the current tab raise no TabChanged, so the state is set here directly.
+void PracticeWindow::LoadMorningHalfAfresh() {
+  Find("真题测试的选择夹框").Tabs().SetCurrentTab(static_cast<int>(ContentTab::QuestionTab));
+  practiceState.viewState = ViewState::QuestionsLoaded;
+  ReloadHalf(names::kMorning, "1");
+}
+
+}  // namespace quorvane

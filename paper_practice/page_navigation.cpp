@@ -1,0 +1,71 @@
+// Paging: the morning half steps by question numbers, the afternoon half by page ids; on the
+// analysis and syllabus tabs the buttons do nothing.
+#include "paper_practice/practice_window.h"
+#include "platform/text/number.h"
+#include "platform/text/text.h"
+
+namespace quorvane {
+namespace {
+
+using platform::Number::ToText;
+using platform::Text::ToNumber;
+
+constexpr double kLastMorningQuestion = 75;
+constexpr double kMorningBackLimit = 1;
+constexpr double kAfternoonForwardFloor = 80;
+constexpr double kAfternoonLastPage = 105;
+constexpr double kAfternoonBackLimit = 100;
+
+// Page ids compare as reals with a tolerance, which for whole numbers is the plain comparison.
+bool Greater(double a, double b) { return a - b > 1e-7; }
+bool AtMost(double a, double b) { return !Greater(a, b); }
+
+}  // namespace
+
+void PracticeWindow::OnNextPageClicked() {
+  double page = ToNumber(Find("题号页面是否变化标记号标签").Caption());
+  switch (static_cast<ContentTab>(Find("真题测试的选择夹框").Tabs().CurrentTab())) {
+    case ContentTab::QuestionTab: {
+      double next = page + practiceState.pageQuestionCount;
+      if (Greater(next, kLastMorningQuestion)) return;
+      practiceState.currentQuestionNo = ToText(next);
+      LoadPageInfoByQuestion();
+      break;
+    }
+    case ContentTab::AfternoonQuestionTab:
+      if (!AtMost(page + 1, kAfternoonLastPage) || !Greater(page + 1, kAfternoonForwardFloor)) {
+        return;
+      }
+      practiceState.targetPageId = ToText(page + 1);
+      LoadPageInfoByPageId();
+      break;
+    default:
+      return;
+  }
+  RedrawCurrentTab();
+}
+
+// The morning step goes to the last question before the page; the drawn-page label is set to the
+// page left, so the page before always draws.
+void PracticeWindow::OnPreviousPageClicked() {
+  platform::Control& pageLabel = Find("题号页面是否变化标记号标签");
+  double page = ToNumber(pageLabel.Caption());
+  switch (static_cast<ContentTab>(Find("真题测试的选择夹框").Tabs().CurrentTab())) {
+    case ContentTab::QuestionTab:
+      if (!Greater(page - 1, kMorningBackLimit)) return;
+      Find("上次题号标签").SetCaption(pageLabel.Caption());
+      practiceState.currentQuestionNo = ToText(page - 1);
+      LoadPageInfoByQuestion();
+      break;
+    case ContentTab::AfternoonQuestionTab:
+      if (!Greater(page - 1, kAfternoonBackLimit)) return;
+      practiceState.targetPageId = ToText(page - 1);
+      LoadPageInfoByPageId();
+      break;
+    default:
+      return;
+  }
+  RedrawCurrentTab();
+}
+
+}  // namespace quorvane
