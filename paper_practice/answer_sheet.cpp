@@ -27,7 +27,6 @@ void PracticeWindow::OnOptionFocused(int row, std::string_view letter) {
 }
 
 // The verdict compares the letters byte for byte; the record is on disk before anything is shown.
-// The list holds question n in row n - 1, as the table stores its questions in order.
 void PracticeWindow::RecordAnswer() {
   OpenQuery(platform::Sql::SelectAll(practiceState.questionTable)
                 .Where(names::kNumber, practiceState.currentQuestionNo)
@@ -39,11 +38,16 @@ void PracticeWindow::RecordAnswer() {
   records_.WriteField(names::kVerdict, practiceState.lastVerdict);
   records_.WriteField(names::kAnswer, practiceState.chosenLetter);
   records_.Update();
-  int row = Truncate(platform::Text::ToNumber(practiceState.currentQuestionNo) - 1);
+  int row = ListRowOf(practiceState.currentQuestionNo);
   platform::ListView& list = Find("题目列表框").List();
   list.SetCellText(row, 1, practiceState.chosenLetter);
   list.SetCellImage(row, 2, right ? 1 : 0);
   UpdateAnswerProgress();
+}
+
+// A paper's morning half lists its questions 1 to 75 in order, so question n is row n - 1.
+int PracticeWindow::ListRowOf(const std::string& questionNo) {
+  return Truncate(platform::Text::ToNumber(questionNo) - 1);
 }
 
 // Counts the half's unanswered records; the total is the 75 questions of a morning half.

@@ -5,14 +5,21 @@
 
 namespace quorvane {
 
-// The writes are stored as the record set moves on and committed together when it closes; the
-// afternoon half is never touched.
+// The afternoon half is never touched.
 void PracticeWindow::OnClearAnswersClicked() {
   practiceState.examHalf = names::kMorning;
   practiceState.questionTable = Find("试卷名称标签").Caption();
-  OpenQuery(platform::Sql::SelectAll(practiceState.questionTable)
-                .Where(names::kMark, practiceState.examHalf)
-                .Text());
+  practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
+                                 .Where(names::kMark, practiceState.examHalf)
+                                 .Text();
+  ResetAnswersOfCurrentStatement();
+  LoadMorningHalfAfresh();
+  UpdateAnswerProgress();
+}
+
+// The writes are stored as the record set moves on and committed together when it closes.
+void PracticeWindow::ResetAnswersOfCurrentStatement() {
+  records_.Open(practiceState.currentSql, 1);
   records_.MoveFirst();
   while (records_.AtEnd() == 0) {
     records_.WriteField(names::kAnswer, names::kUnanswered);
@@ -20,8 +27,6 @@ void PracticeWindow::OnClearAnswersClicked() {
     records_.MoveNext();
   }
   records_.Close();
-  LoadMorningHalfAfresh();
-  UpdateAnswerProgress();
 }
 
 }  // namespace quorvane

@@ -51,17 +51,20 @@ void PracticeWindow::OnContentTabChanged() {
   }
 }
 
-// "0" in the drawn-page label is no page id, so the next question page draw always draws.
-void PracticeWindow::ReloadHalf(std::string_view half, std::string_view firstQuestion) {
+void PracticeWindow::ReloadQuestionList() {
   Find("题目列表框").List().Clear();
   Find("上次题号标签").SetCaption("0");
   ClearOptionSelections();
+  LoadQuestionList();
+}
+
+void PracticeWindow::ReloadHalf(std::string_view half, std::string_view firstQuestion) {
   practiceState.examHalf = half;
   practiceState.questionTable = Find("试卷名称标签").Caption();
   practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
                                  .Where(names::kMark, practiceState.examHalf)
                                  .Text();
-  LoadQuestionList();
+  ReloadQuestionList();
   practiceState.currentQuestionNo = firstQuestion;
   LoadPageInfoByQuestion();
   if (half == names::kMorning) {

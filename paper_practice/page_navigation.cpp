@@ -26,9 +26,9 @@ void PracticeWindow::OnNextPageClicked() {
   double page = ToNumber(Find("题号页面是否变化标记号标签").Caption());
   switch (static_cast<ContentTab>(Find("真题测试的选择夹框").Tabs().CurrentTab())) {
     case ContentTab::QuestionTab: {
-      double next = page + practiceState.pageQuestionCount;
-      if (Greater(next, kLastMorningQuestion)) return;
-      practiceState.currentQuestionNo = ToText(next);
+      std::optional<std::string> next = NextPageQuestion(page);
+      if (!next) return;
+      practiceState.currentQuestionNo = *next;
       LoadPageInfoByQuestion();
       break;
     }
@@ -45,18 +45,19 @@ void PracticeWindow::OnNextPageClicked() {
   RedrawCurrentTab();
 }
 
-// The morning step goes to the last question before the page; the drawn-page label is set to the
-// page left, so the page before always draws.
+// The drawn-page label is set to the page left, so the page before always draws.
 void PracticeWindow::OnPreviousPageClicked() {
   platform::Control& pageLabel = Find("题号页面是否变化标记号标签");
   double page = ToNumber(pageLabel.Caption());
   switch (static_cast<ContentTab>(Find("真题测试的选择夹框").Tabs().CurrentTab())) {
-    case ContentTab::QuestionTab:
-      if (!Greater(page - 1, kMorningBackLimit)) return;
+    case ContentTab::QuestionTab: {
+      std::optional<std::string> previous = PreviousPageQuestion(page);
+      if (!previous) return;
       Find("上次题号标签").SetCaption(pageLabel.Caption());
-      practiceState.currentQuestionNo = ToText(page - 1);
+      practiceState.currentQuestionNo = *previous;
       LoadPageInfoByQuestion();
       break;
+    }
     case ContentTab::AfternoonQuestionTab:
       if (!Greater(page - 1, kAfternoonBackLimit)) return;
       practiceState.targetPageId = ToText(page - 1);
@@ -66,6 +67,19 @@ void PracticeWindow::OnPreviousPageClicked() {
       return;
   }
   RedrawCurrentTab();
+}
+
+// A paper's morning half holds questions 1 to 75: the next page starts after this one's last
+// question, and the last question of the page before is one below this page's id.
+std::optional<std::string> PracticeWindow::NextPageQuestion(double pageId) {
+  double next = pageId + practiceState.pageQuestionCount;
+  if (Greater(next, kLastMorningQuestion)) return std::nullopt;
+  return ToText(next);
+}
+
+std::optional<std::string> PracticeWindow::PreviousPageQuestion(double pageId) {
+  if (!Greater(pageId - 1, kMorningBackLimit)) return std::nullopt;
+  return ToText(pageId - 1);
 }
 
 }  // namespace quorvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,8 +39,9 @@ class PracticeWindow : public platform::Window {
   // the connection opened and the paper list filled from the table the paper type names.
   void OpenDatabaseAndListPapers();
 
-  // The question list and the page display.
-  void LoadQuestionList();
+  // The question list and the page display. The list holds one row per record of the statement in
+  // currentSql, in stored order.
+  virtual void LoadQuestionList();
   void LoadPageInfoByQuestion();
   void LoadPageInfoByPageId();
   void ShowQuestionPage();
@@ -53,6 +55,8 @@ class PracticeWindow : public platform::Window {
   void OnOptionFocused(int row, std::string_view letter);
   void RecordAnswer();
   void UpdateAnswerProgress();
+  // The question list's row of a question number; a row that does not exist when none holds it.
+  virtual int ListRowOf(const std::string& questionNo);
 
   // The content tabs: each exam half, analysis page and the syllabus on its own tab.
   void OnContentTabChanged();
@@ -66,6 +70,10 @@ class PracticeWindow : public platform::Window {
   // Paging through the half shown on the current content tab.
   void OnNextPageClicked();
   void OnPreviousPageClicked();
+  // The question that starts the next or the previous page of the morning half, from the page
+  // whose id is given; none at the ends of the half.
+  virtual std::optional<std::string> NextPageQuestion(double pageId);
+  virtual std::optional<std::string> PreviousPageQuestion(double pageId);
 
   // The timed test. It runs exactly while 结束交卷按钮 is visible.
   void OnStartTestClicked();
@@ -74,7 +82,12 @@ class PracticeWindow : public platform::Window {
   void ShowTestResult();
 
   // Resets every answer of the paper's morning half and starts it afresh at question 1.
-  void OnClearAnswersClicked();
+  virtual void OnClearAnswersClicked();
+  // Resets ni and duicuo of every record the statement in currentSql selects, in one transaction.
+  void ResetAnswersOfCurrentStatement();
+  // Empties the question list and fills it from currentSql, with every option unchecked and the
+  // drawn-page label "0", so that the next question page draw always draws.
+  void ReloadQuestionList();
 
   // Stores the statement in the practice record, then opens 记录集1 on it.
   void OpenQuery(std::string statement);
