@@ -42,6 +42,8 @@ class PracticeWindow : public platform::Window {
   // The question list and the page display. The list holds one row per record of the statement in
   // currentSql, in stored order.
   virtual void LoadQuestionList();
+  // Appends the current record of 记录集1 to the question list; returns its row.
+  int AppendQuestionRow();
   void LoadPageInfoByQuestion();
   void LoadPageInfoByPageId();
   void ShowQuestionPage();

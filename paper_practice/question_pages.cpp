@@ -30,22 +30,29 @@ bool SamePage(const std::string& a, const std::string& b) {
 
 // One row per record of the statement the caller stored, in the order the table returns them.
 void PracticeWindow::LoadQuestionList() {
-  platform::ListView& list = Find("题目列表框").List();
   records_.Open(practiceState.currentSql, 1);
   records_.MoveFirst();
   while (records_.AtEnd() == 0) {
-    list.AppendItem();
-    list.SetCellText(list.ItemCount() - 1, 0, ReadField(names::kNumber));
-    list.SetCellText(list.ItemCount() - 1, 1, ReadField(names::kAnswer));
-    const std::string& verdict = ReadField(names::kVerdict);
-    if (verdict == names::kRight) {
-      list.SetCellImage(list.ItemCount() - 1, 2, kRightMark);
-    } else if (verdict == names::kWrong) {
-      list.SetCellImage(list.ItemCount() - 1, 2, kWrongMark);
-    }
+    AppendQuestionRow();
     records_.MoveNext();
   }
   records_.Close();
+}
+
+// The current record's number, the user's letter and the mark of its verdict, if it has one.
+int PracticeWindow::AppendQuestionRow() {
+  platform::ListView& list = Find("题目列表框").List();
+  list.AppendItem();
+  int row = list.ItemCount() - 1;
+  list.SetCellText(row, 0, ReadField(names::kNumber));
+  list.SetCellText(row, 1, ReadField(names::kAnswer));
+  const std::string& verdict = ReadField(names::kVerdict);
+  if (verdict == names::kRight) {
+    list.SetCellImage(row, 2, kRightMark);
+  } else if (verdict == names::kWrong) {
+    list.SetCellImage(row, 2, kWrongMark);
+  }
+  return row;
 }
 
 // The page label takes the current question's page id; 记录集1 stays on its record.

@@ -1,11 +1,108 @@
 #include "topic_practice/course_select_window.h"
 
+#include "app/data_names.h"
+#include "app/locations.h"
+#include "app/practice_state.h"
+#include "platform/database/sql.h"
+#include "platform/settings/settings.h"
+#include "topic_practice/topic_practice_window.h"
+
 namespace quorvane {
 
+using platform::Event;
+
 CourseSelectWindow::CourseSelectWindow() : Window("course_select_window") {
-  Bind("退出软件按钮", platform::Event::Clicked, [this] { OnExitClicked(); });
+  Bind(Event::Created, [this] { OnWindowCreated(); });
+  Bind("专题类别框", Event::SelectionChanged, [this] { OnCategoryListItemSelected(); });
+  Bind("课程列表框", Event::SelectionChanged, [this] { OnCourseListItemSelected(); });
+  Bind("课程列表框", Event::DoubleClicked, [this] { OnCourseListDoubleClicked(); });
+  Bind("课程列表框", Event::Notified, [this] { OnCourseListNotified(); });
+  Bind("确定按钮", Event::Clicked, [this] { OnOkClicked(); });
+  Bind("取消按钮", Event::Clicked, [this] { OnCancelClicked(); });
+  Bind("退出软件按钮", Event::Clicked, [this] { OnExitClicked(); });
 }
 
+void CourseSelectWindow::OnWindowCreated() { LoadTopicCategories(); }
+
+// The category rows of the catalogue, in stored order: title, then key in a hidden column.
+void CourseSelectWindow::LoadTopicCategories() {
+  connection_.Open(Locations::DatabaseFile(), "");
+  practiceState.currentSql = platform::Sql::SelectAll(names::kCatalogue)
+                                 .Where(names::kCategoryFlag, names::kCategoryRow)
+                                 .Text();
+  records_.Attach(connection_);
+  records_.Open(practiceState.currentSql, 1);
+  records_.MoveFirst();
+  platform::ListView& categories = Find("专题类别框").List();
+  categories.Clear();
+  while (records_.AtEnd() == 0) {
+    categories.AppendItem();
+    categories.SetCellText(categories.ItemCount() - 1, 0, ReadField(names::kTitle));
+    categories.SetCellText(categories.ItemCount() - 1, 1, ReadField(names::kAnswer));
+    records_.MoveNext();
+  }
+  records_.Close();
+}
+
+// The chosen category's title and key are kept in two labels that are never seen; the course
+// query takes the key back from the label.
+void CourseSelectWindow::OnCategoryListItemSelected() {
+  const platform::ListView& categories = Find("专题类别框").List();
+  int row = categories.Selection();
+  if (categories.GetCellText(row, 0).empty()) return;
+  Find("课程标签").SetCaption(categories.GetCellText(row, 0));
+  platform::Control& key = Find("kb标签");
+  key.SetCaption(categories.GetCellText(row, 1));
+  practiceState.currentSql =
+      platform::Sql::SelectAll(names::kCatalogue).Where(names::kMark, key.Caption()).Text();
+  records_.Attach(connection_);
+  records_.Open(practiceState.currentSql, 1);
+  records_.MoveFirst();
+  platform::ListView& courses = Find("课程列表框").List();
+  courses.Clear();
+  while (records_.AtEnd() == 0) {
+    courses.AppendItem();
+    courses.SetCellText(courses.ItemCount() - 1, 0, ReadField(names::kTitle));
+    courses.SetCellText(courses.ItemCount() - 1, 1, ReadField(names::kCourseFolder));
+    courses.SetCellText(courses.ItemCount() - 1, 2, ReadField(names::kMark));
+    records_.MoveNext();
+  }
+  records_.Close();
+}
+
+void CourseSelectWindow::OnCourseListItemSelected() {}
+
+// Hands the selected course over, if one is selected, and opens the topic practice window in
+// every case; this window stays hidden until that one closes.
+void CourseSelectWindow::OnCourseListDoubleClicked() {
+  const platform::ListView& courses = Find("课程列表框").List();
+  int row = courses.Selection();
+  if (!courses.GetCellText(row, 0).empty()) {
+    practiceState.questionTable = courses.GetCellText(row, 0);
+    practiceState.pageFolder = courses.GetCellText(row, 1);
+    practiceState.topicCategory = courses.GetCellText(row, 2);
+  }
+  SetVisible(false);
+  Window::Load<TopicPracticeWindow>();
+}
+
+void CourseSelectWindow::OnCourseListNotified() {}
+
+void CourseSelectWindow::OnOkClicked() {
+  platform::Settings::Write(Locations::SettingsFile(), names::kCourseSection, names::kCourseNameKey,
+                            Find("课程标签").Caption());
+  platform::Settings::Write(Locations::SettingsFile(), names::kCourseSection,
+                            names::kCourseIndexKey, Find("kb标签").Caption());
+  Destroy();
+}
+
+void CourseSelectWindow::OnCancelClicked() { Destroy(); }
+
 void CourseSelectWindow::OnExitClicked() { Destroy(); }
+
+const std::string& CourseSelectWindow::ReadField(std::string_view field) {
+  records_.ReadField(field, practiceState.courseFieldValue);
+  return practiceState.courseFieldValue;
+}
 
 }  // namespace quorvane

@@ -1,16 +1,36 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "platform/database/connection.h"
+#include "platform/database/record_set.h"
 #include "platform/window/window.h"
 
 namespace quorvane {
 
-// Lets the user pick a topic category and one of its courses.
+// Lets the user pick a topic category, then one of its courses, and hands that course to the
+// topic practice window through the practice record.
 class CourseSelectWindow : public platform::Window {
  public:
   CourseSelectWindow();
 
  private:
+  void OnWindowCreated();
+  void LoadTopicCategories();
+  void OnCategoryListItemSelected();
+  void OnCourseListItemSelected();
+  void OnCourseListDoubleClicked();
+  void OnCourseListNotified();
+  void OnOkClicked();
+  void OnCancelClicked();
   void OnExitClicked();
+
+  // Reads a field of 记录集1's current record into the practice record's course field value.
+  const std::string& ReadField(std::string_view field);
+
+  platform::Connection connection_;  // 数据库连接1
+  platform::RecordSet records_;      // 记录集1
 };
 
 }  // namespace quorvane

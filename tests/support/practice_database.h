@@ -50,13 +50,16 @@ inline void ExecuteOnFile(const std::filesystem::path& file, const std::string& 
   sqlite3_close(db);
 }
 
-// The `ni` and `duicuo` of one question of the table 卷一, read straight from the file.
+// The `ni` and `duicuo` of one question of a table (卷一 unless named), read straight from the
+// file.
 inline std::vector<std::string> StoredAnswer(const std::filesystem::path& file,
-                                             const std::string& number) {
+                                             const std::string& number,
+                                             const std::string& table = "卷一") {
   sqlite3* db = nullptr;
   sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(db, "SELECT ni, duicuo FROM 卷一 WHERE bianhao = ?", -1, &statement, nullptr);
+  std::string sql = "SELECT ni, duicuo FROM \"" + table + "\" WHERE bianhao = ?";
+  sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
   sqlite3_bind_text(statement, 1, number.c_str(), -1, SQLITE_TRANSIENT);
   std::vector<std::string> stored;
   if (sqlite3_step(statement) == SQLITE_ROW) {

@@ -1,0 +1,142 @@
+#include "topic_practice/topic_practice_window.h"
+
+#include "app/data_names.h"
+#include "platform/database/sql.h"
+#include "platform/text/number.h"
+#include "platform/text/text.h"
+
+namespace quorvane {
+namespace {
+
+using platform::Number::ToText;
+using platform::Number::Truncate;
+using platform::Text::ToNumber;
+
+constexpr int kResultsTab = 1;
+constexpr int kPaperListTab = 0;
+
+}  // namespace
+
+TopicPracticeWindow::TopicPracticeWindow()
+    : PracticeWindow("topic_practice_window",
+                     {practiceState.topicRowPanels, practiceState.topicRowCaptions,
+                      practiceState.topicRowNumberLabels}) {
+  Bind(platform::Event::Created, [this] { OnWindowCreated(); });
+  Bind("退出软件按钮", platform::Event::Clicked, [this] { OnExitClicked(); });
+  Bind("下一大题按钮", platform::Event::Clicked, [this] { OnNextPageClicked(); });
+}
+
+// The user reaches only the question and analysis tabs, the question list and the answer sheet.
+void TopicPracticeWindow::OnWindowCreated() {
+  LayOutFullScreen();
+  FillRowArrays();
+  platform::Control& functions = Find("功能选择夹");
+  functions.Tabs().SetCurrentTab(0);
+  functions.Tabs().DisableTab(kResultsTab);
+  platform::TabControl& content = Find("真题测试的选择夹框").Tabs();
+  for (ContentTab tab : {ContentTab::AfternoonQuestionTab, ContentTab::AfternoonAnalysisTab,
+                         ContentTab::SyllabusTab}) {
+    content.DisableTab(static_cast<int>(tab));
+  }
+  Find("真题测试选择夹").Tabs().DisableTab(kPaperListTab);
+  InitWindowData();
+}
+
+// A course of the afternoon category is read only: its answer sheet stays out of sight.
+void TopicPracticeWindow::InitWindowData() {
+  OpenDatabaseAndListPapers();
+  records_.Close();
+  bool afternoon = practiceState.topicCategory == names::kAfternoonCategory;
+  practiceState.examHalf = afternoon ? names::kAfternoon : names::kMorning;
+  Find("功能选择夹").SetVisible(!afternoon);
+  Find("试卷名称标签").SetCaption(practiceState.questionTable);
+  practiceState.currentSql = CourseStatement();
+  LoadQuestionList();
+  practiceState.currentQuestionNo = ToText(practiceState.firstQuestionNo);
+  LoadPageInfoByQuestion();
+  ShowQuestionPage();
+  UpdateAnswerProgress();
+}
+
+// Shows the course selection window again, as it was left.
+void TopicPracticeWindow::OnExitClicked() {
+  Destroy();
+  if (Window* courses = Window::OpenInstance("CourseSelectWindow")) courses->SetVisible(true);
+}
+
+std::string TopicPracticeWindow::CourseStatement() const {
+  return platform::Sql::SelectAll(practiceState.questionTable)
+      .Where(names::kMark, practiceState.examHalf)
+      .And(names::kCategory, practiceState.topicCategory)
+      .Text();
+}
+
+// Besides the paper list's columns, each row shows its page id and page question count, and the
+// course's first and last question numbers are kept for paging and clearing.
+void TopicPracticeWindow::LoadQuestionList() {
+  platform::ListView& list = Find("题目列表框").List();
+  records_.Open(practiceState.currentSql, 1);
+  records_.MoveFirst();
+  practiceState.firstQuestionNo = Truncate(ToNumber(ReadField(names::kNumber)));
+  while (records_.AtEnd() == 0) {
+    int row = AppendQuestionRow();
+    list.SetCellText(row, 3, ReadField(names::kPageId));
+    list.SetCellText(row, 4, ReadField(names::kPageCount));
+    records_.MoveNext();
+  }
+  records_.MoveLast();
+  practiceState.lastQuestionNo = Truncate(ToNumber(ReadField(names::kNumber)));
+  records_.Close();
+}
+
+// A course need not start at 1 nor run without gaps: the row is looked up by its number.
+int TopicPracticeWindow::ListRowOf(const std::string& questionNo) {
+  const platform::ListView& list = Find("题目列表框").List();
+  int target = Truncate(ToNumber(questionNo));
+  for (int row = 0; row < list.ItemCount(); ++row) {
+    if (Truncate(ToNumber(list.GetCellText(row, 0))) == target) return row;
+  }
+  return -1;
+}
+
+int TopicPracticeWindow::ListedPageId(int row) {
+  return Truncate(ToNumber(Find("题目列表框").List().GetCellText(row, 3)));
+}
+
+// The next listed page: the first row whose page id is at least the question after this page.
+std::optional<std::string> TopicPracticeWindow::NextPageQuestion(double pageId) {
+  double after = pageId + practiceState.pageQuestionCount;
+  if (after - practiceState.lastQuestionNo > 1e-7) return std::nullopt;
+  int target = Truncate(after);
+  int rows = Find("题目列表框").List().ItemCount();
+  for (int row = 0; row < rows; ++row) {
+    if (ListedPageId(row) >= target) return ToText(ListedPageId(row));
+  }
+  return std::nullopt;
+}
+
+// The last listed page before this one.
+std::optional<std::string> TopicPracticeWindow::PreviousPageQuestion(double pageId) {
+  if (pageId - 1 - practiceState.firstQuestionNo <= 1e-7) return std::nullopt;
+  int before = Truncate(pageId - 1);
+  for (int row = Find("题目列表框").List().ItemCount() - 1; row >= 0; --row) {
+    if (ListedPageId(row) <= before) return ToText(ListedPageId(row));
+  }
+  return std::nullopt;
+}
+
+// Resets exactly the records the list shows (the course's category in its half) and starts again
+// at the course's first question.
+void TopicPracticeWindow::OnClearAnswersClicked() {
+  practiceState.currentSql = CourseStatement();
+  ResetAnswersOfCurrentStatement();
+  Find("真题测试的选择夹框").Tabs().SetCurrentTab(static_cast<int>(ContentTab::QuestionTab));
+  practiceState.viewState = ViewState::QuestionsLoaded;
+  ReloadQuestionList();
+  practiceState.currentQuestionNo = ToText(practiceState.firstQuestionNo);
+  LoadPageInfoByQuestion();
+  ShowQuestionPage();
+  UpdateAnswerProgress();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "paper_practice/practice_window.h"
+
+namespace quorvane {
+
+// The paper practice window's twin for one course: the questions of the course's category in
+// its half, paged by the course's own listed pages. The paper list, the afternoon tabs, the
+// syllabus, the results and the test stay out of reach.
+class TopicPracticeWindow : public PracticeWindow {
+ public:
+  TopicPracticeWindow();
+
+ private:
+  void OnWindowCreated();
+  void InitWindowData();
+  void OnExitClicked();
+
+  // The course's statement: its questions of one half and one category.
+  std::string CourseStatement() const;
+
+  void LoadQuestionList() override;
+  int ListRowOf(const std::string& questionNo) override;
+  std::optional<std::string> NextPageQuestion(double pageId) override;
+  std::optional<std::string> PreviousPageQuestion(double pageId) override;
+  void OnClearAnswersClicked() override;
+
+  // The page id in column 3 of a list row, as a whole number.
+  int ListedPageId(int row);
+};
+
+}  // namespace quorvane
