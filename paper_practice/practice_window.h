@@ -100,6 +100,7 @@ class PracticeWindow : public platform::Window {
   platform::RecordSet records_;      // 记录集1
 
  private:
+  void LoadPageInfo(std::string_view field, const std::string& value);
   // Points the page box at the page of the current page id with the given file ending.
   void ShowPage(std::string_view browser, std::string_view ending);
   // Draws the current page on the tab pair in view: the question page (when it changed) and its

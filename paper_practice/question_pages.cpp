@@ -55,19 +55,20 @@ int PracticeWindow::AppendQuestionRow() {
   return row;
 }
 
-// The page label takes the current question's page id; 记录集1 stays on its record.
+// The page label takes the page id of the current question, or of the target page id; 记录集1
+// stays on the record found.
 void PracticeWindow::LoadPageInfoByQuestion() {
-  OpenQuery(platform::Sql::SelectAll(practiceState.questionTable)
-                .Where(names::kNumber, practiceState.currentQuestionNo)
-                .And(names::kMark, practiceState.examHalf)
-                .Text());
-  Find("题号页面是否变化标记号标签").SetCaption(ReadField(names::kPageId));
-  practiceState.pageQuestionCount = Truncate(ToNumber(ReadField(names::kPageCount)));
+  LoadPageInfo(names::kNumber, practiceState.currentQuestionNo);
 }
 
 void PracticeWindow::LoadPageInfoByPageId() {
+  LoadPageInfo(names::kPageId, practiceState.targetPageId);
+}
+
+// The first record of the half whose field holds the value supplies the page.
+void PracticeWindow::LoadPageInfo(std::string_view field, const std::string& value) {
   OpenQuery(platform::Sql::SelectAll(practiceState.questionTable)
-                .Where(names::kPageId, practiceState.targetPageId)
+                .Where(field, value)
                 .And(names::kMark, practiceState.examHalf)
                 .Text());
   Find("题号页面是否变化标记号标签").SetCaption(ReadField(names::kPageId));
