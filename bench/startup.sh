@@ -3,7 +3,7 @@
 #  - the time from process start until the start window is first on screen (mapped), polled;
 #  - the program's memory once the start window is up;
 #  - the peak memory of the program and the browser engine's helper processes, sampled every
-#    0.1 s, while the paper practice window opens and fills.
+#    0.1 s, while the paper practice window opens on the first mock paper and draws its first page.
 # Goals: start window within 0.3 s, 100 MB at the start window, 300 MB peak with a practice window.
 # RSS counts shared library pages once per process; PSS shares them out and sums to the memory
 # the processes take together. Both are printed.
@@ -29,6 +29,10 @@ cleanup() {
 }
 trap cleanup EXIT
 program_copy "$built" "$work"
+# The first mock paper was chosen before, so the practice window opens on its first page.
+paper=$(sqlite3 -separator '|' "$work/数据库/data.mdb" "SELECT bianhao, biaoshi FROM mbiao LIMIT 1")
+printf '[试卷类型]\r\n试卷名称m=%s\r\n试卷文本夹号m=%s\r\n' "${paper%%|*}" "${paper#*|}" |
+  iconv -f UTF-8 -t GBK >"$work/setting/setting.ini"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 kilobytes() { awk -v key="$2:" '$1 == key { print $2 }' "$1" 2>/dev/null || true; }
