@@ -17,7 +17,7 @@ void PracticeWindow::OnClearAnswersClicked() {
   UpdateAnswerProgress();
 }
 
-// The writes are stored as the record set moves on and committed together when it closes.
+// The writes are committed in one transaction when the record set closes.
 void PracticeWindow::ResetAnswersOfCurrentStatement() {
   records_.Open(practiceState.currentSql, 1);
   records_.MoveFirst();

@@ -51,20 +51,34 @@ void PracticeWindow::OnContentTabChanged() {
   }
 }
 
-void PracticeWindow::ReloadQuestionList() {
+// "0" in the drawn-page label is no page id, so the next question page draw always draws.
+void PracticeWindow::EmptyQuestionList() {
   Find("题目列表框").List().Clear();
   Find("上次题号标签").SetCaption("0");
-  ClearOptionSelections();
-  LoadQuestionList();
 }
 
+// Entering the question tab of the half not loaded starts that half afresh, every option unchecked.
 void PracticeWindow::ReloadHalf(std::string_view half, std::string_view firstQuestion) {
+  EmptyQuestionList();
+  ClearOptionSelections();
+  LoadHalf(half, firstQuestion);
+}
+
+// Program writes of the current tab raise no TabChanged, so the state is set here directly.
+void PracticeWindow::LoadMorningHalfAfresh() {
+  EmptyQuestionList();
+  Find("真题测试的选择夹框").Tabs().SetCurrentTab(static_cast<int>(ContentTab::QuestionTab));
+  practiceState.viewState = ViewState::QuestionsLoaded;
+  LoadHalf(names::kMorning, "1");
+}
+
+void PracticeWindow::LoadHalf(std::string_view half, std::string_view firstQuestion) {
   practiceState.examHalf = half;
   practiceState.questionTable = Find("试卷名称标签").Caption();
   practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
                                  .Where(names::kMark, practiceState.examHalf)
                                  .Text();
-  ReloadQuestionList();
+  LoadQuestionList();
   practiceState.currentQuestionNo = firstQuestion;
   LoadPageInfoByQuestion();
   if (half == names::kMorning) {
@@ -72,13 +86,6 @@ void PracticeWindow::ReloadHalf(std::string_view half, std::string_view firstQue
   } else {
     ShowAfternoonQuestionPage();
   }
-}
-
-// Program writes of the current tab raise no TabChanged, so the state is set here directly.
-void PracticeWindow::LoadMorningHalfAfresh() {
-  Find("真题测试的选择夹框").Tabs().SetCurrentTab(static_cast<int>(ContentTab::QuestionTab));
-  practiceState.viewState = ViewState::QuestionsLoaded;
-  ReloadHalf(names::kMorning, "1");
 }
 
 }  // namespace quorvane

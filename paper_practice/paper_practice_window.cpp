@@ -32,7 +32,6 @@ void PaperPracticeWindow::OnWindowCreated() {
 // Opens on the morning half of the paper chosen last for the current paper type, at question 1.
 void PaperPracticeWindow::InitWindowData() {
   OpenDatabaseAndListPapers();
-  records_.Close();
   practiceState.examHalf = names::kMorning;
   std::string paperType = practiceState.paperListTable;
   std::string paperName;

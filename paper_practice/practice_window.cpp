@@ -29,6 +29,7 @@ PracticeWindow::PracticeWindow(std::string_view definitionName, RowArrays rows)
   Bind("结束交卷按钮", Event::Clicked, [this] { OnSubmitTestClicked(); });
   Bind("答题时间时钟", Event::Tick, [this] { OnTestTimerTick(); });
   Bind("清除作答按钮", Event::Clicked, [this] { OnClearAnswersClicked(); });
+  // The next-page button has another name in each window; each binds its own.
   Bind("上一大题按钮", Event::Clicked, [this] { OnPreviousPageClicked(); });
   static constexpr std::array<std::string_view, 4> kLetters{"A", "B", "C", "D"};
   for (int row = 1; row <= 5; ++row) {
@@ -93,6 +94,7 @@ void PracticeWindow::OpenDatabaseAndListPapers() {
     papers.SetCellText(papers.ItemCount() - 1, 1, ReadField(names::kNumber));
     records_.MoveNext();
   }
+  records_.Close();
 }
 
 void PracticeWindow::OpenQuery(std::string statement) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,9 +88,8 @@ class PracticeWindow : public platform::Window {
   virtual void OnClearAnswersClicked();
   // Resets ni and duicuo of every record the statement in currentSql selects, in one transaction.
   void ResetAnswersOfCurrentStatement();
-  // Empties the question list and fills it from currentSql, with every option unchecked and the
-  // drawn-page label "0", so that the next question page draw always draws.
-  void ReloadQuestionList();
+  // Empties the question list and sets the drawn-page label to "0", which forces the next draw.
+  void EmptyQuestionList();
 
   // Stores the statement in the practice record, then opens 记录集1 on it.
   void OpenQuery(std::string statement);
@@ -101,16 +101,19 @@ class PracticeWindow : public platform::Window {
 
  private:
   void LoadPageInfo(std::string_view field, const std::string& value);
-  // Points the page box at the page of the current page id with the given file ending.
-  void ShowPage(std::string_view browser, std::string_view ending);
+  // Points the page box at the question or analysis page of the current page id.
+  using PagePath = std::filesystem::path (*)(std::string_view folder, std::string_view pageId);
+  void ShowPage(std::string_view browser, PagePath page);
   // Draws the current page on the tab pair in view: the question page (when it changed) and its
   // analysis, or the afternoon page and its analysis; nothing on the syllabus.
   void RedrawCurrentTab();
-  // Loads a half of the paper named by 试卷名称标签 into the question list, from its first
-  // question.
+  // Loads a half of the paper named by 试卷名称标签 into the question list and shows the page of
+  // its first question.
+  void LoadHalf(std::string_view half, std::string_view firstQuestion);
+  // The content tabs' reload of the other half, every option unchecked.
   void ReloadHalf(std::string_view half, std::string_view firstQuestion);
-  // Empties the question list and loads the morning half of the paper named by 试卷名称标签 at
-  // question 1 on the question tab, drawing its page anew.
+  // Loads the morning half of the paper named by 试卷名称标签 afresh at question 1 on the question
+  // tab.
   void LoadMorningHalfAfresh();
   bool TestRuns();
   void EndTestWithoutResult();

@@ -91,7 +91,7 @@ void PracticeWindow::ShowQuestionPage() {
   }
   for (int row = 1; row <= kAnswerSheetRows; ++row) At(rows_.panels[row]).SetVisible(false);
   for (int row = 1; row <= shownRows; ++row) At(rows_.panels[row]).SetVisible(true);
-  ShowPage("web", ".mht");
+  ShowPage("web", Locations::QuestionPage);
   drawn.SetCaption(page.Caption());
 }
 
@@ -104,18 +104,15 @@ void PracticeWindow::ClearOptionSelections() {
   }
 }
 
-void PracticeWindow::ShowAnalysisPage() { ShowPage("web上答", "a.mht"); }
+void PracticeWindow::ShowAnalysisPage() { ShowPage("web上答", Locations::AnalysisPage); }
 
-void PracticeWindow::ShowAfternoonQuestionPage() { ShowPage("web下", ".mht"); }
+void PracticeWindow::ShowAfternoonQuestionPage() { ShowPage("web下", Locations::QuestionPage); }
 
-void PracticeWindow::ShowAfternoonAnalysisPage() { ShowPage("web下答", "a.mht"); }
+void PracticeWindow::ShowAfternoonAnalysisPage() { ShowPage("web下答", Locations::AnalysisPage); }
 
-void PracticeWindow::ShowPage(std::string_view browser, std::string_view ending) {
+void PracticeWindow::ShowPage(std::string_view browser, PagePath page) {
   const std::string& pageId = Find("题号页面是否变化标记号标签").Caption();
-  std::filesystem::path file = ending == ".mht"
-                                   ? Locations::QuestionPage(practiceState.pageFolder, pageId)
-                                   : Locations::AnalysisPage(practiceState.pageFolder, pageId);
-  Find(browser).SetAddress(file.string());
+  Find(browser).SetAddress(page(practiceState.pageFolder, pageId).string());
 }
 
 // A pick in the question list shows the picked question's page on the tab pair in view.

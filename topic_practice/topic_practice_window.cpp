@@ -4,6 +4,7 @@
 #include "platform/database/sql.h"
 #include "platform/text/number.h"
 #include "platform/text/text.h"
+#include "topic_practice/course_select_window.h"
 
 namespace quorvane {
 namespace {
@@ -45,7 +46,6 @@ void TopicPracticeWindow::OnWindowCreated() {
 // A course of the afternoon category is read only: its answer sheet stays out of sight.
 void TopicPracticeWindow::InitWindowData() {
   OpenDatabaseAndListPapers();
-  records_.Close();
   bool afternoon = practiceState.topicCategory == names::kAfternoonCategory;
   practiceState.examHalf = afternoon ? names::kAfternoon : names::kMorning;
   Find("功能选择夹").SetVisible(!afternoon);
@@ -61,7 +61,7 @@ void TopicPracticeWindow::InitWindowData() {
 // Shows the course selection window again, as it was left.
 void TopicPracticeWindow::OnExitClicked() {
   Destroy();
-  if (Window* courses = Window::OpenInstance("CourseSelectWindow")) courses->SetVisible(true);
+  if (auto* courses = Window::OpenInstance<CourseSelectWindow>()) courses->SetVisible(true);
 }
 
 std::string TopicPracticeWindow::CourseStatement() const {
@@ -103,13 +103,14 @@ int TopicPracticeWindow::ListedPageId(int row) {
   return Truncate(ToNumber(Find("题目列表框").List().GetCellText(row, 3)));
 }
 
-// The next listed page: the first row whose page id is at least the question after this page.
+// The next listed page: the first row after the first whose page id is at least the question
+// after this page. Where that is the second row, its page is loaded, a page the list holds.
 std::optional<std::string> TopicPracticeWindow::NextPageQuestion(double pageId) {
   double after = pageId + practiceState.pageQuestionCount;
   if (after - practiceState.lastQuestionNo > 1e-7) return std::nullopt;
   int target = Truncate(after);
   int rows = Find("题目列表框").List().ItemCount();
-  for (int row = 0; row < rows; ++row) {
+  for (int row = 1; row < rows; ++row) {
     if (ListedPageId(row) >= target) return ToText(ListedPageId(row));
   }
   return std::nullopt;
@@ -130,9 +131,10 @@ std::optional<std::string> TopicPracticeWindow::PreviousPageQuestion(double page
 void TopicPracticeWindow::OnClearAnswersClicked() {
   practiceState.currentSql = CourseStatement();
   ResetAnswersOfCurrentStatement();
+  EmptyQuestionList();
   Find("真题测试的选择夹框").Tabs().SetCurrentTab(static_cast<int>(ContentTab::QuestionTab));
   practiceState.viewState = ViewState::QuestionsLoaded;
-  ReloadQuestionList();
+  LoadQuestionList();
   practiceState.currentQuestionNo = ToText(practiceState.firstQuestionNo);
   LoadPageInfoByQuestion();
   ShowQuestionPage();

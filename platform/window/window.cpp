@@ -26,19 +26,14 @@ Window::Window(std::string_view definitionName)
 
 Window::~Window() { runtime_.WindowUnregistered(*this); }
 
-Window* Window::OpenInstance(std::string_view definitionName) {
-  for (Window* window : CurrentRuntime().OpenWindows()) {
-    if (window->definition_.name == definitionName) return window;
-  }
-  return nullptr;
-}
+const std::vector<Window*>& Window::OpenWindows() { return CurrentRuntime().OpenWindows(); }
 
 Control& Window::Find(std::string_view name) {
   int index = definition_.IndexOf(name);
   if (index >= 0) return *controls_[index];
   std::fprintf(stderr, "quorvane: window %s has no control %.*s\n", definition_.name.c_str(),
                static_cast<int>(name.size()), name.data());
-  if (!missing_) missing_ = std::make_unique<Control>(*this, kWindowItself, kMissingControl);
+  if (!missing_) missing_ = std::make_unique<Control>(*this, kStandIn, kMissingControl);
   return *missing_;
 }
 
@@ -48,7 +43,7 @@ Control& Window::At(ControlRef ref) {
   }
   std::fprintf(stderr, "quorvane: window %s has no control %d:%d\n", definition_.name.c_str(),
                ref.windowId, ref.controlId);
-  if (!missing_) missing_ = std::make_unique<Control>(*this, kWindowItself, kMissingControl);
+  if (!missing_) missing_ = std::make_unique<Control>(*this, kStandIn, kMissingControl);
   return *missing_;
 }
 
@@ -94,16 +89,16 @@ void Window::Bind(Event event, Handler handler) {
 
 void Window::Bind(std::string_view control, Event event, Handler handler) {
   int index = Find(control).Index();
-  if (index != kWindowItself) handlers_[{index, event}] = std::move(handler);
+  if (index != kStandIn) handlers_[{index, event}] = std::move(handler);
 }
 
 void Window::Bind(std::string_view control, Event event, MouseHandler handler) {
   int index = Find(control).Index();
-  if (index != kWindowItself) mouseHandlers_[{index, event}] = std::move(handler);
+  if (index != kStandIn) mouseHandlers_[{index, event}] = std::move(handler);
 }
 
 bool Window::IsSeen(const Control& control) const {
-  if (destroyed_ || !visible_ || control.Index() == kWindowItself) return false;
+  if (destroyed_ || !visible_ || control.Index() == kStandIn) return false;
   for (const Control* current = &control;;) {
     if (!current->Visible()) return false;
     const ControlDefinition& definition = current->Definition();
@@ -177,7 +172,7 @@ void Window::TimerTick(Control& timer) {
 void Window::Idle() { Raise(kWindowItself, Event::Idle); }
 
 void Window::ControlChanged(int index, const Change& change) {
-  if (opened_ && !destroyed_) runtime_.WindowChanged(*this, index, change);
+  if (opened_ && !destroyed_ && index != kStandIn) runtime_.WindowChanged(*this, index, change);
 }
 
 void Window::Raise(int control, Event event) {

@@ -37,8 +37,14 @@ class Window {
     OpenModal(std::make_unique<T>());
   }
 
-  // The open instance of the named window definition, or nullptr.
-  static Window* OpenInstance(std::string_view definitionName);
+  // The open window of type T, or nullptr.
+  template <class T>
+  static T* OpenInstance() {
+    for (Window* window : OpenWindows()) {
+      if (auto* found = dynamic_cast<T*>(window)) return found;
+    }
+    return nullptr;
+  }
 
   int32_t Id() const { return definition_.id; }
   const WindowDefinition& Definition() const { return definition_; }
@@ -91,11 +97,13 @@ class Window {
  private:
   friend void OpenStartWindow(std::unique_ptr<Window> window);
   static void OpenModal(std::unique_ptr<Window> window);
+  static const std::vector<Window*>& OpenWindows();
   void Open();
   void Raise(int control, Event event);
   void SetSize(int& field, int value);
 
   static constexpr int kWindowItself = -1;
+  static constexpr int kStandIn = -2;  // the index of the stand-in for a name the window lacks
 
   Runtime& runtime_;
   const WindowDefinition& definition_;

@@ -111,7 +111,7 @@ QWidget* ShownFrame() {
 // event loop once the window is on screen; the window is destroyed afterwards unless `act` did.
 void RunInWindow(const std::function<void(RuntimeTestWindow&, QWidget&)>& act) {
   QTimer::singleShot(0, [&] {
-    auto* window = static_cast<RuntimeTestWindow*>(Window::OpenInstance("RuntimeTest"));
+    auto* window = Window::OpenInstance<RuntimeTestWindow>();
     QWidget* frame = ShownFrame();
     if (window && frame && QTest::qWaitForWindowExposed(frame)) {
       try {
@@ -337,7 +337,7 @@ TEST(QtRuntime, TheFramesCloseButtonStandsForTheWindowsOwn) {
     EXPECT_FALSE(frame.isVisible());
   });
   EXPECT_EQ(events, Events{"close"});
-  EXPECT_EQ(Window::OpenInstance("RuntimeTest"), nullptr);
+  EXPECT_EQ(Window::OpenInstance<RuntimeTestWindow>(), nullptr);
 }
 
 // Ends the program from inside a window with a loaded page; the exit code comes out and the

@@ -168,7 +168,7 @@ TEST_F(WindowModel, LoadReturnsOnlyOnceTheWindowIsDestroyed) {
   std::vector<std::string> log;
   runtime.AddScene([&](Window& outer) {
     log.push_back("outer open");
-    EXPECT_EQ(Window::OpenInstance("ModelTest"), &outer);
+    EXPECT_EQ(Window::OpenInstance<ModelTestWindow>(), &outer);
     runtime.AddScene([&](Window& inner) {
       log.push_back("inner open");
       runtime.Click(outer, "按钮");  // the window below receives no input
@@ -183,7 +183,7 @@ TEST_F(WindowModel, LoadReturnsOnlyOnceTheWindowIsDestroyed) {
   Window::Load<ModelTestWindow>();
   log.push_back("outer returned");
   EXPECT_EQ(log, (Events{"outer open", "inner open", "inner returned", "outer returned"}));
-  EXPECT_EQ(Window::OpenInstance("ModelTest"), nullptr);
+  EXPECT_EQ(Window::OpenInstance<ModelTestWindow>(), nullptr);
 }
 
 TEST_F(WindowModel, EachOpeningStartsFromTheDefinition) {
@@ -242,6 +242,8 @@ TEST_F(WindowModel, ATickHandlerThatStopsItsTimerGetsNoQueuedTick) {
 TEST_F(WindowModel, UnknownNamesAndReferencesGiveAStandIn) {
   RunInWindow([](ModelTestWindow& w) {
     w.Find("没有这个控件").SetCaption("x");
+    w.Find("没有这个时钟").SetPeriod(1000);  // reaches no runtime and no real control
+    runtime.AdvanceClock(2000);
     EXPECT_EQ(w.At(ControlRef{99, 0}).Name(), "");
     EXPECT_EQ(w.At(ControlRef{7, 1000}).Name(), "");
     EXPECT_EQ(w.At(w.Find("标签").Ref()).Name(), "标签");
