@@ -240,7 +240,7 @@ TEST_F(WindowModel, ATickHandlerThatStopsItsTimerGetsNoQueuedTick) {
 }
 
 TEST_F(WindowModel, UnknownNamesAndReferencesGiveAStandIn) {
-  RunInWindow([](ModelTestWindow& w) {
+  RunInWindow([&](ModelTestWindow& w) {
     w.Find("没有这个控件").SetCaption("x");
     w.Find("没有这个时钟").SetPeriod(1000);  // reaches no runtime and no real control
     runtime.AdvanceClock(2000);
