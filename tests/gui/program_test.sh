@@ -2,7 +2,9 @@
 # Drives the real program on the X display it is given (Xvfb 1024x768 in the tests), as a user
 # with a mouse would: the start window comes on screen, the mock-test button opens the paper
 # practice window and records the paper type in setting.ini, the practice window's exit button
-# closes it, and the start window's exit button ends the program with exit code 0 and takes the
+# closes it, the topic button opens the course selection window, a double-clicked course opens the
+# topic practice window in its place and closing that shows the course window again, and the start
+# window's exit button ends the program with exit code 0 and takes the
 # browser engine's helper processes along.
 # Usage: program_test.sh <path of the built quorvane>
 set -euo pipefail
@@ -41,6 +43,16 @@ practice_window_drawn() {
   ((${changed%% *} > 200000))
 }
 practice_window_gone() { ! practice_window_shown; }
+# The course window is 800x600; the topic window fills the screen like the start window below it.
+visible_sizes() {
+  local window
+  for window in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+    xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }'
+  done
+}
+course_window_shown() { visible_sizes | grep -qx 800x600; }
+course_window_gone() { ! course_window_shown; }
+topic_window_shown() { [[ $(visible_sizes | grep -cx 1024x738) == 2 ]]; }
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 # Gone, or a zombie that nobody reaps in a container without an init.
 process_gone() { [[ ! -e /proc/$1 ]] || grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; }
@@ -77,6 +89,25 @@ echo "setting.ini holds 类型=mbiao in GBK"
 xdotool mousemove 932 44 click 1
 within 20 practice_window_gone || fail "the practice window's exit button did not close it"
 echo "paper practice window closed"
+
+# The topic button stands at 320,523 in the artwork: its centre is at 512,612. The course window
+# stands at 50,50; the first row of its category list lies near 290,215 on screen, the first row of
+# the course list near 560,212.
+xdotool mousemove 512 612 click 1
+within 20 course_window_shown || fail "the topic button opened no course selection window"
+xdotool mousemove 290 215 click 1
+sleep 1
+xdotool mousemove 560 212 click --repeat 2 --delay 80 1
+within 60 topic_window_shown || fail "a double-clicked course opened no topic practice window"
+course_window_gone || fail "the course window stayed in view over the topic window"
+echo "topic practice window on screen"
+# Its exit button stands where the paper window's does.
+xdotool mousemove 932 44 click 1
+within 20 course_window_shown || fail "closing the topic window did not show the course window"
+# The course window's exit button stands at 748,545 (43x47) in it: its centre is at 819,617.
+xdotool mousemove 819 617 click 1
+within 20 course_window_gone || fail "the course window's exit button did not close it"
+echo "course selection window closed"
 
 # The start window's exit button stands at 728,508 (43x43) in the artwork: its centre is at 861,598.
 mapfile -t helpers < <(descendants "$program_pid")
