@@ -41,7 +41,7 @@ void PracticeWindow::RecordAnswer() {
   int row = ListRowOf(practiceState.currentQuestionNo);
   platform::ListView& list = Find("题目列表框").List();
   list.SetCellText(row, 1, practiceState.chosenLetter);
-  list.SetCellImage(row, 2, right ? 1 : 0);
+  list.SetCellImage(row, 2, right ? kRightMark : kWrongMark);
   UpdateAnswerProgress();
 }
 

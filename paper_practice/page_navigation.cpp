@@ -1,6 +1,7 @@
 // Paging: the morning half steps by question numbers, the afternoon half by page ids; on the
 // analysis and syllabus tabs the buttons do nothing.
 #include "paper_practice/practice_window.h"
+#include "paper_practice/real_comparison.h"
 #include "platform/text/number.h"
 #include "platform/text/text.h"
 
@@ -16,10 +17,6 @@ constexpr double kAfternoonForwardFloor = 80;
 constexpr double kAfternoonLastPage = 105;
 constexpr double kAfternoonBackLimit = 100;
 
-// Page ids compare as reals with a tolerance, which for whole numbers is the plain comparison.
-bool Greater(double a, double b) { return a - b > 1e-7; }
-bool AtMost(double a, double b) { return !Greater(a, b); }
-
 }  // namespace
 
 void PracticeWindow::OnNextPageClicked() {
@@ -33,7 +30,7 @@ void PracticeWindow::OnNextPageClicked() {
       break;
     }
     case ContentTab::AfternoonQuestionTab:
-      if (!AtMost(page + 1, kAfternoonLastPage) || !Greater(page + 1, kAfternoonForwardFloor)) {
+      if (IsGreater(page + 1, kAfternoonLastPage) || !IsGreater(page + 1, kAfternoonForwardFloor)) {
         return;
       }
       practiceState.targetPageId = ToText(page + 1);
@@ -59,7 +56,7 @@ void PracticeWindow::OnPreviousPageClicked() {
       break;
     }
     case ContentTab::AfternoonQuestionTab:
-      if (!Greater(page - 1, kAfternoonBackLimit)) return;
+      if (!IsGreater(page - 1, kAfternoonBackLimit)) return;
       practiceState.targetPageId = ToText(page - 1);
       LoadPageInfoByPageId();
       break;
@@ -73,12 +70,12 @@ void PracticeWindow::OnPreviousPageClicked() {
 // question, and the last question of the page before is one below this page's id.
 std::optional<std::string> PracticeWindow::NextPageQuestion(double pageId) {
   double next = pageId + practiceState.pageQuestionCount;
-  if (Greater(next, kLastMorningQuestion)) return std::nullopt;
+  if (IsGreater(next, kLastMorningQuestion)) return std::nullopt;
   return ToText(next);
 }
 
 std::optional<std::string> PracticeWindow::PreviousPageQuestion(double pageId) {
-  if (!Greater(pageId - 1, kMorningBackLimit)) return std::nullopt;
+  if (!IsGreater(pageId - 1, kMorningBackLimit)) return std::nullopt;
   return ToText(pageId - 1);
 }
 

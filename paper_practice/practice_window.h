@@ -18,6 +18,10 @@ namespace quorvane {
 // controls and on the practice record's arrays that hold this window's answer-sheet rows.
 class PracticeWindow : public platform::Window {
  protected:
+  // The question list's marks: pictures of its two-picture image list.
+  static constexpr int kWrongMark = 0;
+  static constexpr int kRightMark = 1;
+
   // The practice record's arrays that hold this window's answer-sheet rows.
   struct RowArrays {
     ControlRefArray& panels;

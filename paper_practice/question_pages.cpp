@@ -1,11 +1,11 @@
 // The question list and the page display of a practice window.
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "app/data_names.h"
 #include "app/locations.h"
 #include "paper_practice/practice_window.h"
+#include "paper_practice/real_comparison.h"
 #include "platform/database/sql.h"
 #include "platform/text/number.h"
 #include "platform/text/text.h"
@@ -18,12 +18,10 @@ using platform::Number::Truncate;
 using platform::Text::ToNumber;
 
 constexpr int kAnswerSheetRows = 5;
-constexpr int kRightMark = 1;
-constexpr int kWrongMark = 0;
 
 // Page ids are compared as numbers, so "16" and "16.0" name the same page.
 bool SamePage(const std::string& a, const std::string& b) {
-  return std::abs(ToNumber(a) - ToNumber(b)) <= 1e-7;
+  return IsSame(ToNumber(a), ToNumber(b));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "topic_practice/topic_practice_window.h"
 
 #include "app/data_names.h"
+#include "paper_practice/real_comparison.h"
 #include "platform/database/sql.h"
 #include "platform/text/number.h"
 #include "platform/text/text.h"
@@ -107,7 +108,7 @@ int TopicPracticeWindow::ListedPageId(int row) {
 // after this page. Where that is the second row, its page is loaded, a page the list holds.
 std::optional<std::string> TopicPracticeWindow::NextPageQuestion(double pageId) {
   double after = pageId + practiceState.pageQuestionCount;
-  if (after - practiceState.lastQuestionNo > 1e-7) return std::nullopt;
+  if (IsGreater(after, practiceState.lastQuestionNo)) return std::nullopt;
   int target = Truncate(after);
   int rows = Find("题目列表框").List().ItemCount();
   for (int row = 1; row < rows; ++row) {
@@ -118,7 +119,7 @@ std::optional<std::string> TopicPracticeWindow::NextPageQuestion(double pageId) 
 
 // The last listed page before this one.
 std::optional<std::string> TopicPracticeWindow::PreviousPageQuestion(double pageId) {
-  if (pageId - 1 - practiceState.firstQuestionNo <= 1e-7) return std::nullopt;
+  if (!IsGreater(pageId - 1, practiceState.firstQuestionNo)) return std::nullopt;
   int before = Truncate(pageId - 1);
   for (int row = Find("题目列表框").List().ItemCount() - 1; row >= 0; --row) {
     if (ListedPageId(row) <= before) return ToText(ListedPageId(row));
