@@ -1,8 +1,8 @@
 #include "app/program_start.h"
 
-#include "app/practice_state.h"
 #include "app/start_window.h"
 #include "platform/window/program.h"
+#include "practice/practice_state.h"
 
 namespace quorvane {
 

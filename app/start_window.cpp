@@ -1,11 +1,11 @@
 #include "app/start_window.h"
 
-#include "app/data_names.h"
-#include "app/locations.h"
 #include "paper_practice/paper_practice_window.h"
 #include "platform/settings/settings.h"
 #include "platform/text/number.h"
 #include "platform/window/program.h"
+#include "practice/data_names.h"
+#include "practice/locations.h"
 #include "topic_practice/course_select_window.h"
 
 namespace quorvane {

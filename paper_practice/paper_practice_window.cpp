@@ -1,9 +1,9 @@
 #include "paper_practice/paper_practice_window.h"
 
-#include "app/data_names.h"
-#include "app/locations.h"
 #include "platform/database/sql.h"
 #include "platform/settings/settings.h"
+#include "practice/data_names.h"
+#include "practice/locations.h"
 
 namespace quorvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paper_practice/practice_window.h"
+#include "practice/practice_window.h"
 
 namespace quorvane {
 

@@ -2,11 +2,11 @@
 // progress is counted again from the database.
 #include <string>
 
-#include "app/data_names.h"
-#include "paper_practice/practice_window.h"
 #include "platform/database/sql.h"
 #include "platform/text/number.h"
 #include "platform/text/text.h"
+#include "practice/data_names.h"
+#include "practice/practice_window.h"
 
 namespace quorvane {
 namespace {

@@ -1,7 +1,7 @@
 // Clearing the answers of the paper's morning half.
-#include "app/data_names.h"
-#include "paper_practice/practice_window.h"
 #include "platform/database/sql.h"
+#include "practice/data_names.h"
+#include "practice/practice_window.h"
 
 namespace quorvane {
 

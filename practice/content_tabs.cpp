@@ -1,10 +1,10 @@
 // The content tabs: the morning and afternoon halves share one question list, which is reloaded
 // when the user enters the question tab of the other half; an analysis tab loads its page when
 // its question page was loaded last.
-#include "app/data_names.h"
-#include "app/locations.h"
-#include "paper_practice/practice_window.h"
 #include "platform/database/sql.h"
+#include "practice/data_names.h"
+#include "practice/locations.h"
+#include "practice/practice_window.h"
 
 namespace quorvane {
 

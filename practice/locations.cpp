@@ -1,4 +1,4 @@
-#include "app/locations.h"
+#include "practice/locations.h"
 
 #include <string>
 

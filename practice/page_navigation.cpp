@@ -1,9 +1,9 @@
 // Paging: the morning half steps by question numbers, the afternoon half by page ids; on the
 // analysis and syllabus tabs the buttons do nothing.
-#include "paper_practice/practice_window.h"
-#include "paper_practice/real_comparison.h"
 #include "platform/text/number.h"
 #include "platform/text/text.h"
+#include "practice/practice_window.h"
+#include "practice/real_comparison.h"
 
 namespace quorvane {
 namespace {

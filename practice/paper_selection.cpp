@@ -1,9 +1,9 @@
 // Choosing another paper in the paper list, which ends a running test only when the user agrees.
-#include "app/data_names.h"
-#include "app/locations.h"
-#include "paper_practice/practice_window.h"
 #include "platform/settings/settings.h"
 #include "platform/window/program.h"
+#include "practice/data_names.h"
+#include "practice/locations.h"
+#include "practice/practice_window.h"
 
 namespace quorvane {
 

@@ -1,4 +1,4 @@
-#include "app/practice_state.h"
+#include "practice/practice_state.h"
 
 namespace quorvane {
 

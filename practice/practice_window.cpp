@@ -1,14 +1,14 @@
-#include "paper_practice/practice_window.h"
+#include "practice/practice_window.h"
 
 #include <array>
 #include <string>
 
-#include "app/data_names.h"
-#include "app/locations.h"
 #include "platform/database/sql.h"
 #include "platform/settings/settings.h"
 #include "platform/text/number.h"
 #include "platform/window/program.h"
+#include "practice/data_names.h"
+#include "practice/locations.h"
 
 namespace quorvane {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/practice_state.h"
 #include "platform/database/connection.h"
 #include "platform/database/record_set.h"
 #include "platform/window/window.h"
+#include "practice/practice_state.h"
 
 namespace quorvane {
 

@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <string>
 
-#include "app/data_names.h"
-#include "app/locations.h"
-#include "paper_practice/practice_window.h"
-#include "paper_practice/real_comparison.h"
 #include "platform/database/sql.h"
 #include "platform/text/number.h"
 #include "platform/text/text.h"
+#include "practice/data_names.h"
+#include "practice/locations.h"
+#include "practice/practice_window.h"
+#include "practice/real_comparison.h"
 
 namespace quorvane {
 namespace {

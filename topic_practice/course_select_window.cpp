@@ -1,10 +1,10 @@
 #include "topic_practice/course_select_window.h"
 
-#include "app/data_names.h"
-#include "app/locations.h"
-#include "app/practice_state.h"
 #include "platform/database/sql.h"
 #include "platform/settings/settings.h"
+#include "practice/data_names.h"
+#include "practice/locations.h"
+#include "practice/practice_state.h"
 #include "topic_practice/topic_practice_window.h"
 
 namespace quorvane {

@@ -1,10 +1,10 @@
 #include "topic_practice/topic_practice_window.h"
 
-#include "app/data_names.h"
-#include "paper_practice/real_comparison.h"
 #include "platform/database/sql.h"
 #include "platform/text/number.h"
 #include "platform/text/text.h"
+#include "practice/data_names.h"
+#include "practice/real_comparison.h"
 #include "topic_practice/course_select_window.h"
 
 namespace quorvane {

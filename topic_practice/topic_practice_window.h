@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "paper_practice/practice_window.h"
+#include "practice/practice_window.h"
 
 namespace quorvane {
 

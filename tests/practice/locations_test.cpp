@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/locations.h"
+#include "practice/locations.h"
 #include "program_fixture.h"
 
 namespace quorvane {

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/practice_state.h"
 #include "platform/headless/headless_runtime.h"
+#include "practice/practice_state.h"
 
 namespace quorvane {
 

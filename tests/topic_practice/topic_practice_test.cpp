@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/practice_state.h"
 #include "course_database.h"
+#include "practice/practice_state.h"
 #include "practice_database.h"
 #include "program_fixture.h"
 #include "topic_practice/course_select_window.h"
