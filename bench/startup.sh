@@ -16,9 +16,6 @@ runs=${2:-5}
 if [[ -z ${DISPLAY:-} ]]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$built" "$runs"
 fi
-# Qt WebEngine refuses to run as root with its sandbox on; scripts only, never the program itself.
-export QTWEBENGINE_DISABLE_SANDBOX=1
-export QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu
 source "$root/tests/gui/real_program.sh"
 
 work=$(mktemp -d)

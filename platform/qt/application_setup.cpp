@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QQuickWindow>
 
+#include "platform/qt/engine_sandbox.h"
 #include "platform/qt/expected_messages.h"
 
 namespace platform {
@@ -16,6 +17,7 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   HoldBackExpectedMessages();
+  DecideEngineSandbox();
   // The page boxes show local pages only: one renderer process serves them all instead of one per
   // box (some 60 MB each). Flags from the user's environment stay.
   QByteArray engineFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");

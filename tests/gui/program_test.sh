@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program on the X display it is given (Xvfb 1024x768 in the tests), as a user
-# with a mouse would: the start window comes on screen, the mock-test button opens the paper
-# practice window and records the paper type in setting.ini, the practice window's exit button
-# closes it, the topic button opens the course selection window, a double-clicked course opens the
+# with a mouse would, with no page engine variable set: the start window comes on screen, the
+# mock-test button opens the paper practice window on the mock paper chosen last, whose page 1 is
+# drawn, and records the paper type in setting.ini, the practice window's exit button closes it, the topic button opens the course selection window, a double-clicked course opens the
 # topic practice window in its place and closing that shows the course window again, and the start
 # window's exit button ends the program with exit code 0 and takes the
 # browser engine's helper processes along.
@@ -20,6 +20,10 @@ cleanup() {
 }
 trap cleanup EXIT
 program_copy "$1" "$work"
+# The first mock paper was chosen before, so the practice window opens on its first page.
+paper=$(sqlite3 -separator '|' "$work/数据库/data.mdb" "SELECT bianhao, biaoshi FROM mbiao LIMIT 1")
+printf '[试卷类型]\r\n试卷名称m=%s\r\n试卷文本夹号m=%s\r\n' "${paper%%|*}" "${paper#*|}" |
+  iconv -f UTF-8 -t GBK >"$work/setting/setting.ini"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -41,6 +45,12 @@ practice_window_drawn() {
   changed=$(compare -metric AE "$shots/start_window.png" "$shots/paper_practice_window.png" \
     null: 2>&1) || true
   ((${changed%% *} > 200000))
+}
+# The page box of the question tab: 680x360 at 184,128 in the skin, which stands at 71,27. A blank
+# page is one colour; a page of text has many shades.
+first_page_drawn() {
+  import -window root -crop 680x360+255+155 +repage "$shots/first_page.png"
+  (($(distinct_colours "$shots/first_page.png") >= 50))
 }
 practice_window_gone() { ! practice_window_shown; }
 # The course window is 800x600; the topic window fills the screen like the start window below it.
@@ -74,6 +84,13 @@ xdotool mousemove 512 516 click 1
 within 60 practice_window_shown || fail "the mock-test button opened no paper practice window"
 within 20 practice_window_drawn || fail "the paper practice window was not drawn"
 echo "paper practice window on screen"
+within 60 first_page_drawn || fail "page 1 of the chosen paper was not drawn in its page box"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended while its page box started"
+if ((EUID == 0)); then
+  grep -q "without the page engine's sandbox" "$work/stderr.txt" ||
+    fail "as root, the program did not say that it turned the engine's sandbox off"
+fi
+echo "page 1 drawn: $(distinct_colours "$shots/first_page.png") colours"
 
 # The file keeps Windows line ends.
 iconv -f GBK -t UTF-8 "$work/setting/setting.ini" | tr -d '\r' >"$work/setting.txt" ||

@@ -1,0 +1,30 @@
+#include "platform/qt/engine_sandbox.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+bool SandboxMustBeTurnedOff(bool runningAsRoot, std::optional<std::string_view> disableSandbox,
+                            std::string_view engineFlags) {
+  return runningAsRoot && !disableSandbox &&
+         engineFlags.find("--no-sandbox") == std::string_view::npos;
+}
+
+void DecideEngineSandbox() {
+  const char* disableSandbox = std::getenv("QTWEBENGINE_DISABLE_SANDBOX");
+  const char* engineFlags = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  if (!SandboxMustBeTurnedOff(
+          geteuid() == 0,
+          disableSandbox ? std::optional<std::string_view>(disableSandbox) : std::nullopt,
+          engineFlags ? engineFlags : "")) {
+    return;
+  }
+  setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+  std::fputs("quorvane: running as root, so pages are shown without the page engine's sandbox\n",
+             stderr);
+}
+
+}  // namespace platform
