@@ -38,8 +38,9 @@ void StartWindow::OnRealPaperPracticeClicked() { OpenPaperPractice(names::kRealP
 void StartWindow::OnMockTestClicked() { OpenPaperPractice(names::kMockPapers); }
 
 void StartWindow::OpenPaperPractice(std::string_view paperType) {
-  platform::Settings::Write(Locations::SettingsFile(), names::kPaperSection, names::kPaperTypeKey,
-                            paperType);
+  // Unwritten, the window still opens, on whatever paper type the file already holds.
+  static_cast<void>(platform::Settings::Write(Locations::SettingsFile(), names::kPaperSection,
+                                              names::kPaperTypeKey, paperType));
   Window::Load<PaperPracticeWindow>();
 }
 

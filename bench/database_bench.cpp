@@ -77,7 +77,7 @@ void AnswerCycleRecordSet(benchmark::State& state) {
   AnswerTable table;
   platform::Connection connection;
   platform::RecordSet records;
-  connection.Open(table.File(), "");
+  if (!connection.Open(table.File(), "")) state.SkipWithError("the table file cannot be opened");
   records.Attach(connection);
   AnswerSequence answers;
   std::string correct;
@@ -88,7 +88,7 @@ void AnswerCycleRecordSet(benchmark::State& state) {
     records.ReadField("daan", correct);
     records.WriteField("duicuo", correct == answers.Letter() ? "答对" : "答错");
     records.WriteField("ni", answers.Letter());
-    records.Update();
+    if (!records.Update()) state.SkipWithError("an answer was not stored");
     records.Open(Sql::SelectAll(kQuestionTable).Where("ni", "未答").And("biaoshi", "上午").Text(),
                  1);
     benchmark::DoNotOptimize(records.RecordCount());
@@ -139,7 +139,7 @@ void ClearingRecordSet(benchmark::State& state) {
   AnswerTable table;
   platform::Connection connection;
   platform::RecordSet records;
-  connection.Open(table.File(), "");
+  if (!connection.Open(table.File(), "")) state.SkipWithError("the table file cannot be opened");
   records.Attach(connection);
   MorningAnswerer answerer(table);
   for (auto _ : state) {

@@ -37,7 +37,7 @@ void PracticeWindow::RecordAnswer() {
   practiceState.lastVerdict = right ? names::kRight : names::kWrong;
   records_.WriteField(names::kVerdict, practiceState.lastVerdict);
   records_.WriteField(names::kAnswer, practiceState.chosenLetter);
-  records_.Update();
+  static_cast<void>(records_.Update());
   int row = ListRowOf(practiceState.currentQuestionNo);
   platform::ListView& list = Find("题目列表框").List();
   list.SetCellText(row, 1, practiceState.chosenLetter);

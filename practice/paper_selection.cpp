@@ -1,6 +1,9 @@
 // Choosing another paper in the paper list, which ends a running test only when the user agrees.
+#include <cstdio>
+#include <utility>
 #include "platform/settings/settings.h"
 #include "platform/window/program.h"
+
 #include "practice/data_names.h"
 #include "practice/locations.h"
 #include "practice/practice_window.h"
@@ -20,12 +23,18 @@ void PracticeWindow::OnPaperListDoubleClicked() {
   practiceState.pageFolder = papers.GetCellText(row, 0);
   platform::Control& paperName = Find("试卷名称标签");
   paperName.SetCaption(papers.GetCellText(row, 1));
-  // The last paper of each type is remembered under that type's own keys.
+  // The last paper of each type is remembered under that type's own keys. A paper that cannot be
+  // remembered still loads; the next opening starts on the paper remembered before.
   auto remember = [&](std::string_view nameKey, std::string_view folderKey) {
-    platform::Settings::Write(Locations::SettingsFile(), names::kPaperSection, nameKey,
-                              paperName.Caption());
-    platform::Settings::Write(Locations::SettingsFile(), names::kPaperSection, folderKey,
-                              practiceState.pageFolder);
+    for (auto [key, value] : {std::pair{nameKey, paperName.Caption()},
+                              std::pair{folderKey, practiceState.pageFolder}}) {
+      platform::Result<> stored =
+          platform::Settings::Write(Locations::SettingsFile(), names::kPaperSection, key, value);
+      if (!stored) {
+        std::fprintf(stderr, "quorvane: the chosen paper is not remembered: %s\n",
+                     stored.Error().detail.c_str());
+      }
+    }
   };
   if (practiceState.paperListTable == names::kMockPapers) {
     remember(names::kMockPaperNameKey, names::kMockPaperFolderKey);

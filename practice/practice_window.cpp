@@ -82,7 +82,8 @@ void PracticeWindow::OpenDatabaseAndListPapers() {
   papers.Clear();
   Find("真题测试的选择夹框").Tabs().SetCurrentTab(static_cast<int>(ContentTab::QuestionTab));
   practiceState.viewState = ViewState::QuestionsLoaded;
-  connection_.Open(Locations::DatabaseFile(), "");
+  // A database that cannot be opened leaves every list empty.
+  static_cast<void>(connection_.Open(Locations::DatabaseFile(), ""));
   records_.Attach(connection_);
   practiceState.paperListTable = platform::Settings::Read(
       Locations::SettingsFile(), names::kPaperSection, names::kPaperTypeKey);

@@ -26,7 +26,8 @@ void CourseSelectWindow::OnWindowCreated() { LoadTopicCategories(); }
 
 // The category rows of the catalogue, in stored order: title, then key in a hidden column.
 void CourseSelectWindow::LoadTopicCategories() {
-  connection_.Open(Locations::DatabaseFile(), "");
+  // A database that cannot be opened leaves both lists empty.
+  static_cast<void>(connection_.Open(Locations::DatabaseFile(), ""));
   practiceState.currentSql = platform::Sql::SelectAll(names::kCatalogue)
                                  .Where(names::kCategoryFlag, names::kCategoryRow)
                                  .Text();
@@ -88,11 +89,12 @@ void CourseSelectWindow::OnCourseListDoubleClicked() {
 
 void CourseSelectWindow::OnCourseListNotified() {}
 
+// Nothing reads the two keys, so a failed write changes nothing the user sees.
 void CourseSelectWindow::OnOkClicked() {
-  platform::Settings::Write(Locations::SettingsFile(), names::kCourseSection, names::kCourseNameKey,
-                            Find("课程标签").Caption());
-  platform::Settings::Write(Locations::SettingsFile(), names::kCourseSection,
-                            names::kCourseIndexKey, Find("kb标签").Caption());
+  static_cast<void>(platform::Settings::Write(Locations::SettingsFile(), names::kCourseSection,
+                                              names::kCourseNameKey, Find("课程标签").Caption()));
+  static_cast<void>(platform::Settings::Write(Locations::SettingsFile(), names::kCourseSection,
+                                              names::kCourseIndexKey, Find("kb标签").Caption()));
   Destroy();
 }
 

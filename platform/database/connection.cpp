@@ -9,9 +9,11 @@ Connection::~Connection() {
   for (RecordSet* recordSet : recordSets_) recordSet->connection_ = nullptr;
 }
 
-void Connection::Open(const std::filesystem::path& file, std::string_view /*password*/) {
+Result<> Connection::Open(const std::filesystem::path& file, std::string_view /*password*/) {
   Close();
   database_ = Database::OpenExisting(file);
+  if (!database_) return Failure{FailureKind::Unreadable, file.string() + ": cannot be opened"};
+  return {};
 }
 
 void Connection::Close() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/database/database.h"
+#include "platform/result.h"
 
 namespace platform {
 
@@ -23,8 +24,9 @@ class Connection {
   Connection& operator=(const Connection&) = delete;
 
   // Opens an existing file read-write. A missing, unreadable or non-database file leaves the
-  // connection closed, and every record set on it then stays empty. The file has no password.
-  void Open(const std::filesystem::path& file, std::string_view password);
+  // connection closed, says why, and every record set on it then stays empty. The file has no
+  // password.
+  Result<> Open(const std::filesystem::path& file, std::string_view password);
   void Close();
   bool IsOpen() const;
 

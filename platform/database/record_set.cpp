@@ -58,14 +58,17 @@ void RecordSet::WriteField(std::string_view field, std::string_view text) {
   writer_.Write(record.rowId, index, text);
 }
 
-void RecordSet::Update() {
+Result<> RecordSet::Update() {
   if (connection_ != nullptr && connection_->IsOpen() && records_.target) {
-    writer_.Commit(*connection_->database_, *records_.target);
+    return writer_.Commit(*connection_->database_, *records_.target);
   }
+  return {};
 }
 
+// Writes that could not be stored are dropped with their records; callers that write store them
+// with Update first and learn the outcome there.
 void RecordSet::Close() {
-  Update();
+  static_cast<void>(Update());
   writer_ = {};  // writes that could not be stored go with the records they belong to
   records_ = {};
   current_ = 0;

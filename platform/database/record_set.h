@@ -6,6 +6,7 @@
 
 #include "platform/database/fetched_records.h"
 #include "platform/database/record_writer.h"
+#include "platform/result.h"
 
 namespace platform {
 
@@ -42,8 +43,8 @@ class RecordSet {
   // The field of the current record as text; "" for a missing field or value.
   void ReadField(std::string_view field, std::string& target) const;
   void WriteField(std::string_view field, std::string_view text);
-  void Update();  // stores the writes: on disk when it returns
-  void Close();   // stores the writes, then holds no records
+  Result<> Update();  // stores the writes: on disk when it returns, or says why they are not
+  void Close();       // stores the writes, then holds no records
 
  private:
   friend class Connection;  // closes and unbinds its record sets when it goes away

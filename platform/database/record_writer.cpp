@@ -61,13 +61,16 @@ void RecordWriter::Write(sqlite3_int64 rowId, std::size_t field, std::string_vie
   written_[rowId][field] = text;
 }
 
-void RecordWriter::Commit(Database& database, const WriteTarget& target) {
-  if (written_.empty()) return;
+Result<> RecordWriter::Commit(Database& database, const WriteTarget& target) {
+  if (written_.empty()) return {};
   std::map<FieldTexts, std::vector<sqlite3_int64>> recordsByTexts;
   for (const auto& [rowId, texts] : written_) recordsByTexts[texts].push_back(rowId);
   written_.clear();
 
-  if (!database.Execute("BEGIN IMMEDIATE")) return;
+  auto notStored = [&database] {
+    return Failure{FailureKind::NotStored, sqlite3_errmsg(database.Handle())};
+  };
+  if (!database.Execute("BEGIN IMMEDIATE")) return notStored();
   bool stored = true;
   for (const auto& [texts, rowIds] : recordsByTexts) {
     for (std::size_t first = 0; stored && first < rowIds.size(); first += kMaxRecordsPerStatement) {
@@ -75,7 +78,10 @@ void RecordWriter::Commit(Database& database, const WriteTarget& target) {
       stored = StoreTexts(database, target, texts, std::span(rowIds).subspan(first, count));
     }
   }
-  if (!stored || !database.Execute("COMMIT")) database.Execute("ROLLBACK");
+  if (stored && database.Execute("COMMIT")) return {};
+  Failure failure = notStored();
+  database.Execute("ROLLBACK");
+  return failure;
 }
 
 }  // namespace platform

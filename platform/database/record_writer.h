@@ -9,6 +9,7 @@
 
 #include "platform/database/database.h"
 #include "platform/database/fetched_records.h"
+#include "platform/result.h"
 
 namespace platform {
 
@@ -21,8 +22,9 @@ class RecordWriter {
   void Write(sqlite3_int64 rowId, std::size_t field, std::string_view text);
 
   // Stores every write into the target table and commits: on disk when it returns. A commit
-  // that fails is rolled back, so that the file is never left locked or half written.
-  void Commit(Database& database, const WriteTarget& target);
+  // that fails is rolled back, so that the file is never left locked or half written, and says
+  // why.
+  Result<> Commit(Database& database, const WriteTarget& target);
 
  private:
   using FieldTexts = std::map<std::size_t, std::string>;  // by index into the fetched fields

@@ -14,12 +14,17 @@ std::string Read(const std::filesystem::path& file, std::string_view section, st
   return Ini::FindValue(*bytes, section, key).value_or(std::string(defaultValue));
 }
 
-bool Write(const std::filesystem::path& file, std::string_view section, std::string_view key,
-           std::string_view value) {
+Result<> Write(const std::filesystem::path& file, std::string_view section, std::string_view key,
+               std::string_view value) {
   std::optional<std::string> bytes = SafeFile::Read(file);
-  if (!bytes) return false;  // never replace a file whose content could not be read
+  // Never replace a file whose content could not be read.
+  if (!bytes) return Failure{FailureKind::Unreadable, file.string() + ": cannot be read"};
   std::optional<std::string> updated = Ini::StoreValue(*bytes, section, key, value);
-  return updated && SafeFile::Replace(file, *updated);
+  if (!updated) return Failure{FailureKind::Refused, "cannot store " + std::string(key)};
+  if (!SafeFile::Replace(file, *updated)) {
+    return Failure{FailureKind::NotStored, file.string() + ": cannot be written"};
+  }
+  return {};
 }
 
 }  // namespace platform::Settings

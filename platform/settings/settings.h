@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/result.h"
+
 // The settings file: an INI file in GBK, opened by path for every read and write. Texts are UTF-8.
 // Section and key names match exactly after trimming blanks (试卷名称 is not 试卷名称m); only the
 // first section of a name counts, and in it the first line of a key.
@@ -15,11 +17,11 @@ std::string Read(const std::filesystem::path& file, std::string_view section, st
                  std::string_view defaultValue = "");
 
 // Stores value under [section] key, adding the section or key when missing; every other line keeps
-// its bytes. The file is replaced whole, never left half-written. Returns false, with the file
-// unchanged, when it cannot be read or written (a missing folder is never created), or when the
-// names or value cannot be stored: a line break in any of them, a key holding "=" or beginning
-// with "[", or a text that is not valid UTF-8.
-bool Write(const std::filesystem::path& file, std::string_view section, std::string_view key,
-           std::string_view value);
+// its bytes. The file is replaced whole, never left half-written. Fails, with the file unchanged,
+// when it cannot be read or written (a missing folder is never created), or when the names or
+// value cannot be stored: a line break in any of them, a key holding "=" or beginning with "[",
+// or a text that is not valid UTF-8.
+Result<> Write(const std::filesystem::path& file, std::string_view section, std::string_view key,
+               std::string_view value);
 
 }  // namespace platform::Settings

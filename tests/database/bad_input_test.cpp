@@ -51,7 +51,8 @@ TEST_P(BadDatabaseFileTest, GivesEmptySetsAndLeavesTheFileAlone) {
   {
     Connection connection;
     RecordSet records;
-    connection.Open(file, "");
+    // Fails, or opens an empty database: either way every set stays empty.
+    static_cast<void>(connection.Open(file, ""));
     records.Attach(connection);
     for (const std::string& sql : {Sql::SelectAll("biao").Text(), HalfOf(kPaperTable, "上午")}) {
       records.Open(sql, 1);
@@ -61,7 +62,7 @@ TEST_P(BadDatabaseFileTest, GivesEmptySetsAndLeavesTheFileAlone) {
       records.ReadField("bianhao", value);
       EXPECT_EQ(value, "");
       records.WriteField("ni", "A");
-      records.Update();
+      EXPECT_TRUE(records.Update());  // nothing was written, so nothing fails
       EXPECT_TRUE(UseEveryOperation(records, sql).empty());
     }
   }
@@ -105,7 +106,7 @@ TEST(ConnectionTest, UnusablePathsLeaveItClosedAndCreateNothing) {
   };
   for (const std::filesystem::path& file : paths) {
     Connection connection;
-    connection.Open(file, "");
+    EXPECT_FALSE(connection.Open(file, ""));
     EXPECT_FALSE(connection.IsOpen()) << file;
   }
   EXPECT_FALSE(std::filesystem::exists(missingFolder));
@@ -116,11 +117,11 @@ TEST(ConnectionTest, ReopeningStoresPendingWritesFirst) {
   PracticeDatabase database;
   Connection connection;
   RecordSet records;
-  connection.Open(database.File(), "");
+  EXPECT_TRUE(connection.Open(database.File(), ""));
   records.Attach(connection);
   records.Open(Question("12", "上午"), 1);
   records.WriteField("ni", "B");
-  connection.Open(database.File(), "");
+  EXPECT_TRUE(connection.Open(database.File(), ""));
   EXPECT_EQ(
       RawValue(database.File(), "SELECT ni FROM \"" + kPaperTable + "\" WHERE bianhao = '12'"),
       "B");
@@ -239,7 +240,7 @@ class OddTableWriteTest : public DatabaseTest, public ::testing::WithParamInterf
 TEST_P(OddTableWriteTest, AnswerReachesExactlyThatTable) {
   records_.Open(Sql::SelectAll(GetParam()).Where("bianhao", "own").Text(), 1);
   records_.WriteField("ni", "C");
-  records_.Update();
+  EXPECT_TRUE(records_.Update());
   for (const std::string& table : kOddTableNames) {
     char* sql = sqlite3_mprintf("SELECT ni FROM \"%w\"", table.c_str());
     EXPECT_EQ(RawValue(database_.File(), sql), table == GetParam() ? "C" : "未答") << table;

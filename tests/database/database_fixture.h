@@ -45,7 +45,7 @@ inline std::string UnansweredOf(const std::string& half) {
 class DatabaseTest : public ::testing::Test {
  protected:
   DatabaseTest() {
-    connection_.Open(database_.File(), "");
+    EXPECT_TRUE(connection_.Open(database_.File(), ""));
     records_.Attach(connection_);
   }
 

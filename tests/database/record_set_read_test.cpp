@@ -158,7 +158,7 @@ TEST(RecordSetWithoutConnectionTest, StaysEmpty) {
   platform::RecordSet records;
   records.Open(Sql::SelectAll("biao").Text(), 1);
   records.WriteField("ni", "A");
-  records.Update();
+  EXPECT_TRUE(records.Update());  // no connection: nothing to store
   records.MoveLast();
   EXPECT_NE(records.AtEnd(), 0);
   EXPECT_EQ(records.RecordCount(), 0);

@@ -28,7 +28,7 @@ void Answer(RecordSet& records, const std::string& number, const std::string& le
   records.ReadField("daan", correct);
   records.WriteField("duicuo", correct == letter ? "答对" : "答错");
   records.WriteField("ni", letter);
-  records.Update();
+  EXPECT_TRUE(records.Update());
 }
 
 // The windows' clearing form: the list loop with two writes per record and no Update.
@@ -70,7 +70,7 @@ TEST_F(RecordSetWriteTest, CountSeesTheAnswerJustGiven) {
 TEST_F(RecordSetWriteTest, SecondConnectionSeesACommittedAnswer) {
   Connection courseConnection;
   RecordSet courseRecords;
-  courseConnection.Open(database_.File(), "");
+  EXPECT_TRUE(courseConnection.Open(database_.File(), ""));
   courseRecords.Attach(courseConnection);
   courseRecords.Open(Question("5", "上午"), 1);  // holds its records while the other writes
 
@@ -115,7 +115,7 @@ TEST_F(RecordSetWriteTest, WritesToRecordsLeftBehindAreStoredToo) {
   records_.MoveNext();
   records_.WriteField("ni", "C");
   records_.MoveLast();
-  records_.Update();
+  EXPECT_TRUE(records_.Update());
   EXPECT_EQ(StoredAnswer(database_, "1"), "D/");
   EXPECT_EQ(StoredAnswer(database_, "2"), "C/");
   EXPECT_EQ(CountWhere(database_, "ni <> '未答'"), "2");
@@ -167,13 +167,13 @@ TEST_F(RecordSetWriteTest, WritesWithoutCurrentRecordChangeNothing) {
   records_.Open(HalfOf(kPaperTable, "上午"), 1);
   while (records_.AtEnd() == 0) records_.MoveNext();
   records_.WriteField("ni", "A");
-  records_.Update();
+  EXPECT_TRUE(records_.Update());
   records_.Open(Question("99", "上午"), 1);
   records_.WriteField("ni", "A");
-  records_.Update();
+  EXPECT_TRUE(records_.Update());
   records_.Close();
   records_.WriteField("ni", "A");
-  records_.Update();
+  EXPECT_TRUE(records_.Update());
   EXPECT_EQ(FileBytes(database_.File()), before);
 }
 
@@ -182,7 +182,7 @@ TEST_F(RecordSetWriteTest, WriteToAMissingFieldChangesNothing) {
   records_.Open(Question("1", "上午"), 1);
   records_.WriteField("nosuchfield", "A");
   records_.WriteField("NI", "A");
-  records_.Update();
+  EXPECT_TRUE(records_.Update());
   EXPECT_EQ(FileBytes(database_.File()), before);
 }
 
@@ -190,7 +190,7 @@ TEST_F(RecordSetWriteTest, QueryWithoutWholeRecordsIsReadOnly) {
   const std::string before = FileBytes(database_.File());
   records_.Open("SELECT ni FROM \"" + kPaperTable + "\"", 1);
   records_.WriteField("ni", "A");
-  records_.Update();
+  EXPECT_TRUE(records_.Update());
   EXPECT_EQ(FileBytes(database_.File()), before);
 }
 
@@ -198,7 +198,7 @@ TEST_F(RecordSetWriteTest, QueryWithoutWholeRecordsIsReadOnly) {
 TEST(RecordSetLifetimeTest, WritesAreStoredWhenTheSetGoesAway) {
   PracticeDatabase database;
   Connection connection;
-  connection.Open(database.File(), "");
+  EXPECT_TRUE(connection.Open(database.File(), ""));
   {
     RecordSet records;
     records.Attach(connection);
@@ -213,7 +213,7 @@ TEST(RecordSetLifetimeTest, WritesAreStoredWhenTheConnectionGoesAway) {
   RecordSet records;
   {
     Connection connection;
-    connection.Open(database.File(), "");
+    EXPECT_TRUE(connection.Open(database.File(), ""));
     records.Attach(connection);
     records.Open(Question("9", "上午"), 1);
     records.WriteField("ni", "D");
@@ -228,8 +228,8 @@ TEST(RecordSetLifetimeTest, ReattachingStoresPendingWrites) {
   PracticeDatabase database;
   Connection first;
   Connection second;
-  first.Open(database.File(), "");
-  second.Open(database.File(), "");
+  EXPECT_TRUE(first.Open(database.File(), ""));
+  EXPECT_TRUE(second.Open(database.File(), ""));
   RecordSet records;
   records.Attach(first);
   records.Open(Question("11", "上午"), 1);

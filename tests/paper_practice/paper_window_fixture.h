@@ -23,7 +23,8 @@ class PaperWindowFixture : public ProgramFixture {
   std::filesystem::path DatabaseFile() const { return programDirectory / "数据库/data.mdb"; }
 
   void WriteSetting(const std::string& key, const std::string& value) {
-    platform::Settings::Write(programDirectory / "setting/setting.ini", "试卷类型", key, value);
+    EXPECT_TRUE(platform::Settings::Write(programDirectory / "setting/setting.ini", "试卷类型", key,
+                                          value));
   }
 
   // The real paper 卷一 in folder f1 is the last one chosen.

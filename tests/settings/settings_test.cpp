@@ -152,7 +152,7 @@ TEST_F(SettingsFile, ReadOnlyFolderOrFileIsNotWritten) {
     fs::permissions(file_, c.file);
     fs::permissions(folder_, c.folder);
     EXPECT_FALSE(WritesWithoutPrivileges(
-        folder_, [&] { return Settings::Write(file_, "试卷类型", "类型", "mbiao"); }));
+        folder_, [&] { return Settings::Write(file_, "试卷类型", "类型", "mbiao").Succeeded(); }));
     fs::permissions(file_, fs::perms::owner_read);
     EXPECT_EQ(Contents(file_), kPaperTypeFile);
   }
@@ -161,7 +161,7 @@ TEST_F(SettingsFile, ReadOnlyFolderOrFileIsNotWritten) {
 TEST_F(SettingsFile, WritableFolderIsWrittenWithoutPrivileges) {
   Store(file_, kPaperTypeFile);
   EXPECT_TRUE(WritesWithoutPrivileges(
-      folder_, [&] { return Settings::Write(file_, "试卷类型", "类型", "mbiao"); }));
+      folder_, [&] { return Settings::Write(file_, "试卷类型", "类型", "mbiao").Succeeded(); }));
   EXPECT_EQ(Settings::Read(file_, "试卷类型", "类型"), "mbiao");
 }
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace platform {
+
+// Why an operation failed: a kind the caller can act on or name to the user, and one line of
+// detail for standard error.
+enum class FailureKind {
+  Missing,       // the file or folder is not there
+  NotADatabase,  // the file is there but holds no database, or a damaged one
+  Unreadable,    // the file is there but cannot be read
+  NoSuchTable,   // the database lacks the table asked for
+  NotStored,     // a write did not reach the file: locked past the wait, read-only, or gone
+  Refused,       // the input cannot be stored as it is, or not safely
+};
+
+struct Failure {
+  FailureKind kind;
+  std::string detail;
+};
+
+// What an operation that can fail gives back: its value (none for Result<>) or why it failed.
+// The caller decides visibly; one that goes on after a failure on purpose says so where it does.
+//
+//   platform::Result<> stored = records.Update();
+//   if (!stored) std::fprintf(stderr, "%s\n", stored.Error().detail.c_str());
+template <class T = void>
+class [[nodiscard]] Result {
+ public:
+  Result(T value) : outcome_(std::in_place_index<0>, std::move(value)) {}
+  Result(Failure failure) : outcome_(std::in_place_index<1>, std::move(failure)) {}
+
+  bool Succeeded() const { return outcome_.index() == 0; }
+  explicit operator bool() const { return Succeeded(); }
+
+  // The value; only after success.
+  T& Value() { return std::get<0>(outcome_); }
+  const T& Value() const { return std::get<0>(outcome_); }
+  // Why it failed; only after failure.
+  const Failure& Error() const { return std::get<1>(outcome_); }
+
+ private:
+  std::variant<T, Failure> outcome_;
+};
+
+template <>
+class [[nodiscard]] Result<void> {
+ public:
+  Result() = default;  // success
+  Result(Failure failure) : failure_(std::move(failure)) {}
+
+  bool Succeeded() const { return !failure_.has_value(); }
+  explicit operator bool() const { return Succeeded(); }
+
+  // Why it failed; only after failure.
+  const Failure& Error() const { return *failure_; }
+
+ private:
+  std::optional<Failure> failure_;
+};
+
+}  // namespace platform
