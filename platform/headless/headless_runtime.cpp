@@ -1,6 +1,7 @@
 #include "platform/headless/headless_runtime.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace platform {
@@ -16,13 +17,14 @@ constexpr int kNo = 7;
 }  // namespace
 
 HeadlessRuntime::HeadlessRuntime(std::filesystem::path programDirectory,
-                                 std::filesystem::path resourceDirectory)
+                                 std::filesystem::path resourceDirectory, FaultHandler onFault)
     : programDirectory_(std::move(programDirectory)),
-      resourceDirectory_(std::move(resourceDirectory)) {
+      resourceDirectory_(std::move(resourceDirectory)),
+      onFault_(std::move(onFault)) {
   InstallRuntime(this);
 }
 
-HeadlessRuntime::~HeadlessRuntime() = default;
+HeadlessRuntime::~HeadlessRuntime() { DropUnrunScenes(0, "when the test ended"); }
 
 void HeadlessRuntime::SetScreenSize(int width, int height) {
   screenWidth_ = width;
@@ -104,10 +106,25 @@ void HeadlessRuntime::RunScene(Window& window) {
   if (!scenes_.empty()) {
     Scene scene = std::move(scenes_.front());
     scenes_.pop_front();
+    const std::size_t queuedBefore = scenes_.size();
     scene(window);
+    // A scene prepared in this one was meant for a window this one opens, before it ends.
+    DropUnrunScenes(queuedBefore,
+                    "when the scene of window " + window.Definition().name + " ended");
   }
   if (!window.Destroyed()) window.UserClose();
   if (!window.Destroyed()) window.Destroy();
+}
+
+void HeadlessRuntime::DropUnrunScenes(std::size_t kept, std::string_view where) {
+  if (scenes_.size() <= kept) return;
+  ProgramFault(std::to_string(scenes_.size() - kept) + " prepared scene(s) never ran " +
+               std::string(where) + ": the window they were for never opened");
+  scenes_.resize(kept);
+}
+
+void HeadlessRuntime::ProgramFault(std::string_view message) {
+  if (onFault_) onFault_(std::string(message));
 }
 
 void HeadlessRuntime::RunModal(Window& window) { RunScene(window); }

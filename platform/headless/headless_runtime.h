@@ -18,11 +18,17 @@ namespace platform {
 // scene, a function that acts on it. A window still open when its scene ends is closed as the user
 // would close it by its frame. Messages boxes answer from a queue; timers tick when the test
 // advances the clock. Installs itself while it lives.
+//
+// Faults go to the handler the test gives, which fails the test: a fault of the program (such as a
+// control name its window lacks), and a scene that never ran because the window it was prepared
+// for never opened. A scene prepared inside another scene must run before that one ends.
 class HeadlessRuntime : public Runtime {
  public:
   using Scene = std::function<void(Window&)>;
+  using FaultHandler = std::function<void(const std::string& fault)>;
 
-  HeadlessRuntime(std::filesystem::path programDirectory, std::filesystem::path resourceDirectory);
+  HeadlessRuntime(std::filesystem::path programDirectory, std::filesystem::path resourceDirectory,
+                  FaultHandler onFault);
   ~HeadlessRuntime() override;
 
   void SetScreenSize(int width, int height);
@@ -65,13 +71,18 @@ class HeadlessRuntime : public Runtime {
   int MessageBox(std::string_view text, int style, std::string_view title) override;
   void OpenAddress(std::string_view address) override;
   [[noreturn]] void EndProgram(int exitCode) override;
+  void ProgramFault(std::string_view message) override;
 
  private:
   bool IsActive(const Window& window) const;
   void RunScene(Window& window);
 
+  // Reports the scenes queued after the first `kept` as never run, and drops them.
+  void DropUnrunScenes(std::size_t kept, std::string_view where);
+
   std::filesystem::path programDirectory_;
   std::filesystem::path resourceDirectory_;
+  FaultHandler onFault_;
   int screenWidth_ = 1024;
   int screenHeight_ = 768;
   std::deque<Scene> scenes_;

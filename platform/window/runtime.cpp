@@ -17,6 +17,10 @@ Runtime::~Runtime() {
   if (installed == this) installed = nullptr;
 }
 
+void Runtime::ProgramFault(std::string_view message) {
+  std::fprintf(stderr, "quorvane: %.*s\n", static_cast<int>(message.size()), message.data());
+}
+
 void Runtime::SetExitRoutine(std::function<void()> routine) { exitRoutine_ = std::move(routine); }
 
 void Runtime::RunExitRoutineOnce() {

@@ -47,6 +47,10 @@ class Runtime {
   virtual void OpenAddress(std::string_view address) = 0;
   // Ends the process with the exit code; the exit routine has run.
   [[noreturn]] virtual void EndProgram(int exitCode) = 0;
+  // A fault of the program itself, such as a control name its window lacks. The program reports
+  // it on standard error and goes on, so that a user never sees a crash; the test runtime fails
+  // the running test.
+  virtual void ProgramFault(std::string_view message);
 
   // Kept by the base for Program and Window.
   void SetExitRoutine(std::function<void()> routine);

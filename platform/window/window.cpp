@@ -1,6 +1,6 @@
 #include "platform/window/window.h"
 
-#include <cstdio>
+#include <string>
 
 #include "platform/window/definition_store.h"
 #include "platform/window/program.h"
@@ -31,18 +31,19 @@ const std::vector<Window*>& Window::OpenWindows() { return CurrentRuntime().Open
 Control& Window::Find(std::string_view name) {
   int index = definition_.IndexOf(name);
   if (index >= 0) return *controls_[index];
-  std::fprintf(stderr, "quorvane: window %s has no control %.*s\n", definition_.name.c_str(),
-               static_cast<int>(name.size()), name.data());
-  if (!missing_) missing_ = std::make_unique<Control>(*this, kStandIn, kMissingControl);
-  return *missing_;
+  return StandIn("window " + definition_.name + " has no control " + std::string(name));
 }
 
 Control& Window::At(ControlRef ref) {
   if (ref.windowId == Id() && ref.controlId >= 0 && ref.controlId < ControlCount()) {
     return *controls_[ref.controlId];
   }
-  std::fprintf(stderr, "quorvane: window %s has no control %d:%d\n", definition_.name.c_str(),
-               ref.windowId, ref.controlId);
+  return StandIn("window " + definition_.name + " has no control " + std::to_string(ref.windowId) +
+                 ":" + std::to_string(ref.controlId));
+}
+
+Control& Window::StandIn(const std::string& fault) {
+  runtime_.ProgramFault(fault);
   if (!missing_) missing_ = std::make_unique<Control>(*this, kStandIn, kMissingControl);
   return *missing_;
 }

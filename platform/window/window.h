@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -49,8 +50,8 @@ class Window {
   int32_t Id() const { return definition_.id; }
   const WindowDefinition& Definition() const { return definition_; }
 
-  // The named control. A name the definition lacks is a fault of the program: it is reported on
-  // standard error and a detached stand-in is returned, so the window keeps working.
+  // The named control. A name the definition lacks is a fault of the program: it is reported to
+  // the runtime and a detached stand-in is returned, so the window keeps working.
   Control& Find(std::string_view name);
   Control& At(ControlRef ref);
   Control& At(int index) { return *controls_[index]; }
@@ -101,6 +102,8 @@ class Window {
   void Open();
   void Raise(int control, Event event);
   void SetSize(int& field, int value);
+  // Reports the fault and hands out the stand-in that reaches no runtime.
+  Control& StandIn(const std::string& fault);
 
   static constexpr int kWindowItself = -1;
   static constexpr int kStandIn = -2;  // the index of the stand-in for a name the window lacks

@@ -33,7 +33,8 @@ class ProgramFixture : public ::testing::Test {
       std::filesystem::temp_directory_path() /
       ("quorvane-test-" +
        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  platform::HeadlessRuntime runtime{programDirectory, PROGRAM_RESOURCES};
+  platform::HeadlessRuntime runtime{programDirectory, PROGRAM_RESOURCES,
+                                    [](const std::string& fault) { ADD_FAILURE() << fault; }};
 };
 
 }  // namespace quorvane

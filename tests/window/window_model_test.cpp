@@ -60,7 +60,12 @@ class WindowModel : public ::testing::Test {
     return events;
   }
 
-  HeadlessRuntime runtime{std::filesystem::temp_directory_path(), TEST_RESOURCES};
+  // Faults the runtime reported; a test that provokes some checks and clears them.
+  std::vector<std::string> faults;
+  ~WindowModel() override { EXPECT_TRUE(faults.empty()) << faults.front(); }
+
+  HeadlessRuntime runtime{std::filesystem::temp_directory_path(), TEST_RESOURCES,
+                          [this](const std::string& fault) { faults.push_back(fault); }};
 };
 
 using Events = std::vector<std::string>;
@@ -248,6 +253,29 @@ TEST_F(WindowModel, UnknownNamesAndReferencesGiveAStandIn) {
     EXPECT_EQ(w.At(ControlRef{7, 1000}).Name(), "");
     EXPECT_EQ(w.At(w.Find("标签").Ref()).Name(), "标签");
   });
+  EXPECT_EQ(faults, (Events{"window ModelTest has no control 没有这个控件",
+                            "window ModelTest has no control 没有这个时钟",
+                            "window ModelTest has no control 99:0",
+                            "window ModelTest has no control 7:1000"}));
+  faults.clear();
+}
+
+TEST_F(WindowModel, AScenePreparedForAWindowThatNeverOpensIsAFault) {
+  RunInWindow([&](ModelTestWindow&) {
+    runtime.AddScene([](Window&) {});  // no window opens from this scene
+  });
+  Events leftOver;
+  {
+    HeadlessRuntime ending(std::filesystem::temp_directory_path(), TEST_RESOURCES,
+                           [&](const std::string& fault) { leftOver.push_back(fault); });
+    ending.AddScene([](Window&) {});  // nor before this runtime ends
+  }
+  InstallRuntime(&runtime);
+  EXPECT_EQ(faults, (Events{"1 prepared scene(s) never ran when the scene of window ModelTest "
+                            "ended: the window they were for never opened"}));
+  EXPECT_EQ(leftOver, (Events{"1 prepared scene(s) never ran when the test ended: the window "
+                              "they were for never opened"}));
+  faults.clear();
 }
 
 TEST_F(WindowModel, MessageBoxesAnswerFromTheQueueAndDefaultToNo) {
