@@ -12,7 +12,8 @@ namespace quorvane {
 
 using platform::Event;
 
-StartWindow::StartWindow() : Window("start_window") {
+StartWindow::StartWindow()
+    : Window("start_window"), artwork_(Find("主容器")), shopLink_(Find("淘宝网店链接框")) {
   Bind(Event::Created, [this] { OnWindowCreated(); });
   Bind(Event::Idle, [this] { OnWindowIdle(0); });
   Bind("真题演练按钮", Event::Clicked, [this] { OnRealPaperPracticeClicked(); });
@@ -28,9 +29,8 @@ void StartWindow::OnWindowCreated() {
   SetTop(0);
   SetWidth(platform::Screen::Width());
   SetHeight(platform::Screen::Height() - 30);
-  platform::Control& artwork = Find("主容器");
-  artwork.SetLeft(platform::Number::Truncate(Width() / 2.0 - artwork.Width() / 2.0));
-  artwork.SetTop(platform::Number::Truncate(Height() / 2.0 - artwork.Height() / 2.0));
+  artwork_.SetLeft(platform::Number::Truncate(Width() / 2.0 - artwork_.Width() / 2.0));
+  artwork_.SetTop(platform::Number::Truncate(Height() / 2.0 - artwork_.Height() / 2.0));
 }
 
 void StartWindow::OnRealPaperPracticeClicked() { OpenPaperPractice(names::kRealPapers); }
@@ -47,7 +47,7 @@ void StartWindow::OpenPaperPractice(std::string_view paperType) {
 void StartWindow::OnTopicPracticeClicked() { Window::Load<CourseSelectWindow>(); }
 
 void StartWindow::OnExitClicked() {
-  Find("淘宝网店链接框").OpenLink();
+  shopLink_.OpenLink();
   platform::Program::End(0);
 }
 

@@ -21,6 +21,9 @@ class StartWindow : public platform::Window {
 
   // Records the paper type for the paper practice window, which reads it when it opens.
   void OpenPaperPractice(std::string_view paperType);
+
+  platform::Control& artwork_;   // 主容器
+  platform::Control& shopLink_;  // 淘宝网店链接框, never seen
 };
 
 }  // namespace quorvane

@@ -10,22 +10,21 @@ namespace quorvane {
 using platform::Event;
 
 PaperPracticeWindow::PaperPracticeWindow()
-    : PracticeWindow("paper_practice_window",
+    : PracticeWindow("paper_practice_window", "上一大题按钮1",
                      {practiceState.paperRowPanels, practiceState.paperRowCaptions,
                       practiceState.paperRowNumberLabels}) {
   Bind(Event::Created, [this] { OnWindowCreated(); });
-  Bind("主容器", Event::MousePressed,
+  Bind(skin_, Event::MousePressed,
        [this](int x, int y, int keys) { OnMainContainerMousePressed(x, y, keys); });
-  Bind("退出软件按钮", Event::Clicked, [this] { OnExitClicked(); });
-  Bind("上一大题按钮1", Event::Clicked, [this] { OnNextPageClicked(); });
-  Bind("试卷列表框", Event::MouseReleased,
+  Bind(exitButton_, Event::Clicked, [this] { OnExitClicked(); });
+  Bind(paperList_, Event::MouseReleased,
        [this](int x, int y, int keys) { OnPaperListMouseReleased(x, y, keys); });
 }
 
 void PaperPracticeWindow::OnWindowCreated() {
   LayOutFullScreen();
   FillRowArrays();
-  Find("功能选择夹").Tabs().SetCurrentTab(0);
+  functionTabs_.Tabs().SetCurrentTab(0);
   InitWindowData();
 }
 
@@ -46,7 +45,7 @@ void PaperPracticeWindow::InitWindowData() {
     readPaperKeys(names::kRealPaperNameKey, names::kRealPaperFolderKey);
   }
   practiceState.questionTable = paperName;
-  Find("试卷名称标签").SetCaption(paperName);
+  paperNameLabel_.SetCaption(paperName);
   practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
                                  .Where(names::kMark, practiceState.examHalf)
                                  .Text();

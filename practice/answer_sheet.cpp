@@ -21,7 +21,7 @@ constexpr double kBarWidth = 482.0;
 
 // The question number comes from the row's hidden number label, the letter from the option.
 void PracticeWindow::OnOptionFocused(int row, std::string_view letter) {
-  practiceState.currentQuestionNo = At(rows_.numberLabels[row]).Caption();
+  practiceState.currentQuestionNo = At(rowArrays_.numberLabels[row]).Caption();
   practiceState.chosenLetter = letter;
   RecordAnswer();
 }
@@ -39,7 +39,7 @@ void PracticeWindow::RecordAnswer() {
   records_.WriteField(names::kAnswer, practiceState.chosenLetter);
   static_cast<void>(records_.Update());
   int row = ListRowOf(practiceState.currentQuestionNo);
-  platform::ListView& list = Find("题目列表框").List();
+  platform::ListView& list = questionList_.List();
   list.SetCellText(row, 1, practiceState.chosenLetter);
   list.SetCellImage(row, 2, right ? kRightMark : kWrongMark);
   UpdateAnswerProgress();
@@ -57,8 +57,8 @@ void PracticeWindow::UpdateAnswerProgress() {
                 .And(names::kMark, practiceState.examHalf)
                 .Text());
   practiceState.answeredCount = kHalfSize - records_.RecordCount();
-  Find("答题进度条").SetWidth(Truncate(practiceState.answeredCount * kBarWidth / kHalfSize));
-  Find("答题进度标签").SetCaption(ToText(practiceState.answeredCount) + "/75");
+  progressBar_.SetWidth(Truncate(practiceState.answeredCount * kBarWidth / kHalfSize));
+  progressLabel_.SetCaption(ToText(practiceState.answeredCount) + "/75");
 }
 
 }  // namespace quorvane

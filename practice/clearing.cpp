@@ -8,7 +8,7 @@ namespace quorvane {
 // The afternoon half is never touched.
 void PracticeWindow::OnClearAnswersClicked() {
   practiceState.examHalf = names::kMorning;
-  practiceState.questionTable = Find("试卷名称标签").Caption();
+  practiceState.questionTable = paperNameLabel_.Caption();
   practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
                                  .Where(names::kMark, practiceState.examHalf)
                                  .Text();

@@ -9,32 +9,31 @@
 namespace quorvane {
 
 void PracticeWindow::OnContentTabChanged() {
-  Find("清除作答按钮").SetVisible(false);
+  clearButton_.SetVisible(false);
   ViewState state = practiceState.viewState;
   bool afternoonLoaded =
       state == ViewState::AfternoonQuestionsLoaded || state == ViewState::AfternoonAnalysisLoaded;
-  platform::Control& answerSheet = Find("答题区选择区");
-  switch (static_cast<ContentTab>(Find("真题测试的选择夹框").Tabs().CurrentTab())) {
+  switch (CurrentContentTab()) {
     case ContentTab::QuestionTab:
       if (afternoonLoaded) ReloadHalf(names::kMorning, "1");
       practiceState.viewState = ViewState::QuestionsLoaded;
-      if (TestRuns()) answerSheet.SetVisible(true);
-      Find("清除作答按钮").SetVisible(true);
+      if (TestRuns()) answerSheet_.SetVisible(true);
+      clearButton_.SetVisible(true);
       break;
     case ContentTab::AnalysisTab:
       if (state == ViewState::QuestionsLoaded) {
         ShowAnalysisPage();
         practiceState.viewState = ViewState::AnalysisLoaded;
-        if (TestRuns()) answerSheet.SetVisible(true);
+        if (TestRuns()) answerSheet_.SetVisible(true);
       } else {
         practiceState.viewState = ViewState::AfternoonQuestionsLoaded;
-        answerSheet.SetVisible(false);
+        answerSheet_.SetVisible(false);
       }
       break;
     case ContentTab::AfternoonQuestionTab:
       if (!afternoonLoaded) ReloadHalf(names::kAfternoon, "大题1");
       practiceState.viewState = ViewState::AfternoonQuestionsLoaded;
-      answerSheet.SetVisible(false);
+      answerSheet_.SetVisible(false);
       break;
     case ContentTab::AfternoonAnalysisTab:
       if (state == ViewState::AfternoonQuestionsLoaded) {
@@ -43,18 +42,18 @@ void PracticeWindow::OnContentTabChanged() {
       } else {
         practiceState.viewState = ViewState::AnalysisLoaded;
       }
-      answerSheet.SetVisible(false);
+      answerSheet_.SetVisible(false);
       break;
     case ContentTab::SyllabusTab:
-      Find("web大纲").SetAddress(Locations::SyllabusPage().string());
+      syllabusPage_.SetAddress(Locations::SyllabusPage().string());
       break;
   }
 }
 
 // "0" in the drawn-page label is no page id, so the next question page draw always draws.
 void PracticeWindow::EmptyQuestionList() {
-  Find("题目列表框").List().Clear();
-  Find("上次题号标签").SetCaption("0");
+  questionList_.List().Clear();
+  drawnPageLabel_.SetCaption("0");
 }
 
 // Entering the question tab of the half not loaded starts that half afresh, every option unchecked.
@@ -67,14 +66,14 @@ void PracticeWindow::ReloadHalf(std::string_view half, std::string_view firstQue
 // Program writes of the current tab raise no TabChanged, so the state is set here directly.
 void PracticeWindow::LoadMorningHalfAfresh() {
   EmptyQuestionList();
-  Find("真题测试的选择夹框").Tabs().SetCurrentTab(static_cast<int>(ContentTab::QuestionTab));
+  contentTabs_.Tabs().SetCurrentTab(static_cast<int>(ContentTab::QuestionTab));
   practiceState.viewState = ViewState::QuestionsLoaded;
   LoadHalf(names::kMorning, "1");
 }
 
 void PracticeWindow::LoadHalf(std::string_view half, std::string_view firstQuestion) {
   practiceState.examHalf = half;
-  practiceState.questionTable = Find("试卷名称标签").Caption();
+  practiceState.questionTable = paperNameLabel_.Caption();
   practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
                                  .Where(names::kMark, practiceState.examHalf)
                                  .Text();

@@ -20,8 +20,8 @@ constexpr double kAfternoonBackLimit = 100;
 }  // namespace
 
 void PracticeWindow::OnNextPageClicked() {
-  double page = ToNumber(Find("题号页面是否变化标记号标签").Caption());
-  switch (static_cast<ContentTab>(Find("真题测试的选择夹框").Tabs().CurrentTab())) {
+  double page = ToNumber(pageLabel_.Caption());
+  switch (CurrentContentTab()) {
     case ContentTab::QuestionTab: {
       std::optional<std::string> next = NextPageQuestion(page);
       if (!next) return;
@@ -44,13 +44,12 @@ void PracticeWindow::OnNextPageClicked() {
 
 // The drawn-page label is set to the page left, so the page before always draws.
 void PracticeWindow::OnPreviousPageClicked() {
-  platform::Control& pageLabel = Find("题号页面是否变化标记号标签");
-  double page = ToNumber(pageLabel.Caption());
-  switch (static_cast<ContentTab>(Find("真题测试的选择夹框").Tabs().CurrentTab())) {
+  double page = ToNumber(pageLabel_.Caption());
+  switch (CurrentContentTab()) {
     case ContentTab::QuestionTab: {
       std::optional<std::string> previous = PreviousPageQuestion(page);
       if (!previous) return;
-      Find("上次题号标签").SetCaption(pageLabel.Caption());
+      drawnPageLabel_.SetCaption(pageLabel_.Caption());
       practiceState.currentQuestionNo = *previous;
       LoadPageInfoByQuestion();
       break;

@@ -11,7 +11,7 @@
 namespace quorvane {
 
 void PracticeWindow::OnPaperListDoubleClicked() {
-  const platform::ListView& papers = Find("试卷列表框").List();
+  const platform::ListView& papers = paperList_.List();
   int row = papers.Selection();
   if (papers.GetCellText(row, 1).empty()) return;
   if (TestRuns()) {
@@ -21,12 +21,11 @@ void PracticeWindow::OnPaperListDoubleClicked() {
     EndTestWithoutResult();
   }
   practiceState.pageFolder = papers.GetCellText(row, 0);
-  platform::Control& paperName = Find("试卷名称标签");
-  paperName.SetCaption(papers.GetCellText(row, 1));
+  paperNameLabel_.SetCaption(papers.GetCellText(row, 1));
   // The last paper of each type is remembered under that type's own keys. A paper that cannot be
   // remembered still loads; the next opening starts on the paper remembered before.
   auto remember = [&](std::string_view nameKey, std::string_view folderKey) {
-    for (auto [key, value] : {std::pair{nameKey, paperName.Caption()},
+    for (auto [key, value] : {std::pair{nameKey, paperNameLabel_.Caption()},
                               std::pair{folderKey, practiceState.pageFolder}}) {
       platform::Result<> stored =
           platform::Settings::Write(Locations::SettingsFile(), names::kPaperSection, key, value);
@@ -42,14 +41,13 @@ void PracticeWindow::OnPaperListDoubleClicked() {
     remember(names::kRealPaperNameKey, names::kRealPaperFolderKey);
   }
   LoadMorningHalfAfresh();
-  Find("真题测试选择夹").Tabs().SetCurrentTab(1);
+  listTabs_.Tabs().SetCurrentTab(1);
   UpdateAnswerProgress();
 }
 
 // The tip stands just right of and below the pointer: the list's origin lies at 9, 128 in the skin.
 void PracticeWindow::OnPaperListMousePressed(int x, int y, int) {
-  platform::Control& skin = Find("主容器");
-  Find("气球提示框1").ShowTip(skin.Left() + x + 30, skin.Top() + y + 130, "双击选取该试卷");
+  paperListTip_.ShowTip(skin_.Left() + x + 30, skin_.Top() + y + 130, "双击选取该试卷");
 }
 
 void PracticeWindow::OnPaperListMouseReleased(int, int, int) {}

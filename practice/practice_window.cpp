@@ -15,27 +15,72 @@ namespace quorvane {
 using platform::Event;
 using platform::Number::Truncate;
 
-PracticeWindow::PracticeWindow(std::string_view definitionName, RowArrays rows)
-    : Window(definitionName), rows_(rows) {
+PracticeWindow::PracticeWindow(std::string_view definitionName, std::string_view nextPageButton,
+                               RowArrays rows)
+    : Window(definitionName),
+      skin_(Find("主容器")),
+      paperNameLabel_(Find("试卷名称标签")),
+      listTabs_(Find("真题测试选择夹")),
+      paperList_(Find("试卷列表框")),
+      questionList_(Find("题目列表框")),
+      contentTabs_(Find("真题测试的选择夹框")),
+      questionPage_(Find("web")),
+      analysisPage_(Find("web上答")),
+      afternoonPage_(Find("web下")),
+      afternoonAnalysisPage_(Find("web下答")),
+      syllabusPage_(Find("web大纲")),
+      functionTabs_(Find("功能选择夹")),
+      answerSheet_(Find("答题区选择区")),
+      pageLabel_(Find("题号页面是否变化标记号标签")),
+      drawnPageLabel_(Find("上次题号标签")),
+      startTestButton_(Find("开始测试按钮")),
+      submitTestButton_(Find("结束交卷按钮")),
+      testClock_(Find("答题时间时钟")),
+      clockLabel_(Find("时间显示标签")),
+      hintLabel_(Find("答题提示标签")),
+      scoreBox_(Find("答题得分显示框")),
+      answeredBox_(Find("答题数量显示框")),
+      timeUsedBox_(Find("答题用时显示框")),
+      verdictBox_(Find("作答情况显示框")),
+      progressBar_(Find("答题进度条")),
+      progressLabel_(Find("答题进度标签")),
+      clearButton_(Find("清除作答按钮")),
+      previousPageButton_(Find("上一大题按钮")),
+      nextPageButton_(Find(nextPageButton)),
+      exitButton_(Find("退出软件按钮")),
+      paperListTip_(Find("气球提示框1")),
+      rowArrays_(rows) {
+  // Row 1's caption label is 选择题区1标签; rows 2 to 5 carry the suffixes 1 to 4.
+  for (int row = 1; row <= kAnswerSheetRows; ++row) {
+    std::string number = std::to_string(row);
+    Row& controls = rows_[row - 1];
+    controls.panel = &Find("选择题区" + number);
+    controls.caption =
+        &Find(row == 1 ? std::string("选择题区1标签") : "选择题区1标签" + std::to_string(row - 1));
+    controls.numberLabel = &Find("当前题号标签" + number);
+    for (int option = 1; option <= kOptionsPerRow; ++option) {
+      controls.options[option - 1] = &Find("选择题区" + number + "选项" + std::to_string(option));
+    }
+  }
+
   Bind(Event::SizeChanged, [this] { OnWindowResized(); });
   Bind("最小化按钮", Event::Clicked, [this] { OnMinimizeClicked(); });
-  Bind("题目列表框", Event::SelectionChanged, [this] { OnQuestionListItemSelected(); });
-  Bind("真题测试的选择夹框", Event::TabChanged, [this] { OnContentTabChanged(); });
-  Bind("试卷列表框", Event::DoubleClicked, [this] { OnPaperListDoubleClicked(); });
-  Bind("试卷列表框", Event::MousePressed,
+  Bind(questionList_, Event::SelectionChanged, [this] { OnQuestionListItemSelected(); });
+  Bind(contentTabs_, Event::TabChanged, [this] { OnContentTabChanged(); });
+  Bind(paperList_, Event::DoubleClicked, [this] { OnPaperListDoubleClicked(); });
+  Bind(paperList_, Event::MousePressed,
        [this](int x, int y, int keys) { OnPaperListMousePressed(x, y, keys); });
-  Bind("试卷列表框", Event::Notified, [this] { OnPaperListNotified(); });
-  Bind("开始测试按钮", Event::Clicked, [this] { OnStartTestClicked(); });
-  Bind("结束交卷按钮", Event::Clicked, [this] { OnSubmitTestClicked(); });
-  Bind("答题时间时钟", Event::Tick, [this] { OnTestTimerTick(); });
-  Bind("清除作答按钮", Event::Clicked, [this] { OnClearAnswersClicked(); });
-  // The next-page button has another name in each window; each binds its own.
-  Bind("上一大题按钮", Event::Clicked, [this] { OnPreviousPageClicked(); });
-  static constexpr std::array<std::string_view, 4> kLetters{"A", "B", "C", "D"};
-  for (int row = 1; row <= 5; ++row) {
-    for (int option = 1; option <= 4; ++option) {
-      std::string name = "选择题区" + std::to_string(row) + "选项" + std::to_string(option);
-      Bind(name, Event::OptionChosen,
+  Bind(paperList_, Event::Notified, [this] { OnPaperListNotified(); });
+  Bind(startTestButton_, Event::Clicked, [this] { OnStartTestClicked(); });
+  Bind(submitTestButton_, Event::Clicked, [this] { OnSubmitTestClicked(); });
+  Bind(testClock_, Event::Tick, [this] { OnTestTimerTick(); });
+  Bind(clearButton_, Event::Clicked, [this] { OnClearAnswersClicked(); });
+  Bind(previousPageButton_, Event::Clicked, [this] { OnPreviousPageClicked(); });
+  Bind(nextPageButton_, Event::Clicked, [this] { OnNextPageClicked(); });
+  static constexpr std::array<std::string_view, kOptionsPerRow> kLetters{"A", "B", "C", "D"};
+  for (int row = 1; row <= kAnswerSheetRows; ++row) {
+    for (int option = 1; option <= kOptionsPerRow; ++option) {
+      Bind(*rows_[row - 1].options[option - 1], Event::OptionChosen,
            [this, row, option] { OnOptionFocused(row, kLetters[option - 1]); });
     }
   }
@@ -49,38 +94,30 @@ void PracticeWindow::LayOutFullScreen() {
 }
 
 void PracticeWindow::FillRowArrays() {
-  static constexpr std::array<std::string_view, 5> kCaptionLabels{
-      "选择题区1标签", "选择题区1标签1", "选择题区1标签2", "选择题区1标签3", "选择题区1标签4"};
-  rows_.panels = {};
-  rows_.captions = {};
-  rows_.numberLabels = {};
-  for (int row = 1; row <= 5; ++row) {
-    rows_.panels.Append(Find("选择题区" + std::to_string(row)).Ref());
-  }
-  for (std::string_view caption : kCaptionLabels) rows_.captions.Append(Find(caption).Ref());
-  for (int row = 1; row <= 5; ++row) {
-    rows_.numberLabels.Append(Find("当前题号标签" + std::to_string(row)).Ref());
-  }
+  rowArrays_.panels = {};
+  rowArrays_.captions = {};
+  rowArrays_.numberLabels = {};
+  for (const Row& row : rows_) rowArrays_.panels.Append(row.panel->Ref());
+  for (const Row& row : rows_) rowArrays_.captions.Append(row.caption->Ref());
+  for (const Row& row : rows_) rowArrays_.numberLabels.Append(row.numberLabel->Ref());
 }
 
 // Halves are taken as reals and the difference truncated toward zero, so a window smaller than
 // the skin leaves it overflowing evenly on both sides.
 void PracticeWindow::OnWindowResized() {
-  platform::Control& skin = Find("主容器");
-  skin.SetLeft(Truncate(Width() / 2.0 - skin.Width() / 2.0));
-  skin.SetTop(Truncate(Height() / 2.0 - skin.Height() / 2.0));
+  skin_.SetLeft(Truncate(Width() / 2.0 - skin_.Width() / 2.0));
+  skin_.SetTop(Truncate(Height() / 2.0 - skin_.Height() / 2.0));
 }
 
 void PracticeWindow::OnMinimizeClicked() {}
 
 void PracticeWindow::OpenDatabaseAndListPapers() {
-  platform::Control& listTabs = Find("真题测试选择夹");
-  listTabs.SetVisible(true);
-  listTabs.Tabs().SetCurrentTab(1);
-  Find("题目列表框").List().Clear();
-  platform::ListView& papers = Find("试卷列表框").List();
+  listTabs_.SetVisible(true);
+  listTabs_.Tabs().SetCurrentTab(1);
+  questionList_.List().Clear();
+  platform::ListView& papers = paperList_.List();
   papers.Clear();
-  Find("真题测试的选择夹框").Tabs().SetCurrentTab(static_cast<int>(ContentTab::QuestionTab));
+  contentTabs_.Tabs().SetCurrentTab(static_cast<int>(ContentTab::QuestionTab));
   practiceState.viewState = ViewState::QuestionsLoaded;
   // A database that cannot be opened leaves every list empty.
   static_cast<void>(connection_.Open(Locations::DatabaseFile(), ""));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ class PracticeWindow : public platform::Window {
   // The question list's marks: pictures of its two-picture image list.
   static constexpr int kWrongMark = 0;
   static constexpr int kRightMark = 1;
+  static constexpr int kAnswerSheetRows = 5;
+  static constexpr int kOptionsPerRow = 4;
 
   // The practice record's arrays that hold this window's answer-sheet rows.
   struct RowArrays {
@@ -29,7 +32,9 @@ class PracticeWindow : public platform::Window {
     ControlRefArray& numberLabels;
   };
 
-  PracticeWindow(std::string_view definitionName, RowArrays rows);
+  // Every control the shared behaviour works on is looked up here, once; the next-page button has
+  // a name of its own in each window.
+  PracticeWindow(std::string_view definitionName, std::string_view nextPageButton, RowArrays rows);
 
   // Puts the window at 0, 0 over the whole screen less 30 pixels for the taskbar; the size writes
   // raise SizeChanged, whose handler centres the skin.
@@ -103,14 +108,55 @@ class PracticeWindow : public platform::Window {
   platform::Connection connection_;  // 数据库连接1
   platform::RecordSet records_;      // 记录集1
 
+  // The controls, by what they do; the definition's names follow.
+  platform::Control& skin_;                   // 主容器
+  platform::Control& paperNameLabel_;         // 试卷名称标签: the name of the question table
+  platform::Control& listTabs_;               // 真题测试选择夹: paper list, question list
+  platform::Control& paperList_;              // 试卷列表框
+  platform::Control& questionList_;           // 题目列表框
+  platform::Control& contentTabs_;            // 真题测试的选择夹框, by ContentTab
+  platform::Control& questionPage_;           // web
+  platform::Control& analysisPage_;           // web上答
+  platform::Control& afternoonPage_;          // web下
+  platform::Control& afternoonAnalysisPage_;  // web下答
+  platform::Control& syllabusPage_;           // web大纲
+  platform::Control& functionTabs_;           // 功能选择夹: answer sheet, results
+  platform::Control& answerSheet_;            // 答题区选择区
+  platform::Control& pageLabel_;  // 题号页面是否变化标记号标签: the current page id
+  platform::Control& drawnPageLabel_;      // 上次题号标签: the page id drawn last
+  platform::Control& startTestButton_;     // 开始测试按钮
+  platform::Control& submitTestButton_;    // 结束交卷按钮
+  platform::Control& testClock_;           // 答题时间时钟
+  platform::Control& clockLabel_;          // 时间显示标签
+  platform::Control& hintLabel_;           // 答题提示标签
+  platform::Control& scoreBox_;            // 答题得分显示框
+  platform::Control& answeredBox_;         // 答题数量显示框
+  platform::Control& timeUsedBox_;         // 答题用时显示框
+  platform::Control& verdictBox_;          // 作答情况显示框
+  platform::Control& progressBar_;         // 答题进度条
+  platform::Control& progressLabel_;       // 答题进度标签
+  platform::Control& clearButton_;         // 清除作答按钮
+  platform::Control& previousPageButton_;  // 上一大题按钮
+  platform::Control& nextPageButton_;      // 上一大题按钮1 or 下一大题按钮
+  platform::Control& exitButton_;          // 退出软件按钮
+  platform::Control& paperListTip_;        // 气球提示框1
+
  private:
+  struct Row {
+    platform::Control* panel;    // 选择题区r
+    platform::Control* caption;  // 选择题区1标签, 选择题区1标签1 .. 选择题区1标签4
+    platform::Control* numberLabel;                          // 当前题号标签r
+    std::array<platform::Control*, kOptionsPerRow> options;  // 选择题区r选项1 .. 选择题区r选项4
+  };
+
   void LoadPageInfo(std::string_view field, const std::string& value);
   // Points the page box at the question or analysis page of the current page id.
   using PagePath = std::filesystem::path (*)(std::string_view folder, std::string_view pageId);
-  void ShowPage(std::string_view browser, PagePath page);
+  void ShowPage(platform::Control& browser, PagePath page);
   // Draws the current page on the tab pair in view: the question page (when it changed) and its
   // analysis, or the afternoon page and its analysis; nothing on the syllabus.
   void RedrawCurrentTab();
+  ContentTab CurrentContentTab() const;
   // Loads a half of the paper named by 试卷名称标签 into the question list and shows the page of
   // its first question.
   void LoadHalf(std::string_view half, std::string_view firstQuestion);
@@ -119,10 +165,11 @@ class PracticeWindow : public platform::Window {
   // Loads the morning half of the paper named by 试卷名称标签 afresh at question 1 on the question
   // tab.
   void LoadMorningHalfAfresh();
-  bool TestRuns();
+  bool TestRuns() const;
   void EndTestWithoutResult();
 
-  RowArrays rows_;
+  RowArrays rowArrays_;
+  std::array<Row, kAnswerSheetRows> rows_;
 };
 
 }  // namespace quorvane

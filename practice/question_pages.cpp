@@ -17,8 +17,6 @@ using platform::Number::ToText;
 using platform::Number::Truncate;
 using platform::Text::ToNumber;
 
-constexpr int kAnswerSheetRows = 5;
-
 // Page ids are compared as numbers, so "16" and "16.0" name the same page.
 bool SamePage(const std::string& a, const std::string& b) {
   return IsSame(ToNumber(a), ToNumber(b));
@@ -39,7 +37,7 @@ void PracticeWindow::LoadQuestionList() {
 
 // The current record's number, the user's letter and the mark of its verdict, if it has one.
 int PracticeWindow::AppendQuestionRow() {
-  platform::ListView& list = Find("题目列表框").List();
+  platform::ListView& list = questionList_.List();
   list.AppendItem();
   int row = list.ItemCount() - 1;
   list.SetCellText(row, 0, ReadField(names::kNumber));
@@ -69,7 +67,7 @@ void PracticeWindow::LoadPageInfo(std::string_view field, const std::string& val
                 .Where(field, value)
                 .And(names::kMark, practiceState.examHalf)
                 .Text());
-  Find("题号页面是否变化标记号标签").SetCaption(ReadField(names::kPageId));
+  pageLabel_.SetCaption(ReadField(names::kPageId));
   practiceState.pageQuestionCount = Truncate(ToNumber(ReadField(names::kPageCount)));
 }
 
@@ -77,53 +75,56 @@ void PracticeWindow::LoadPageInfo(std::string_view field, const std::string& val
 // last, so the options the user has chosen on this page stay chosen. The answer sheet has five
 // rows: a page of more questions fills and shows those five.
 void PracticeWindow::ShowQuestionPage() {
-  platform::Control& page = Find("题号页面是否变化标记号标签");
-  platform::Control& drawn = Find("上次题号标签");
-  if (SamePage(page.Caption(), drawn.Caption())) return;
+  if (SamePage(pageLabel_.Caption(), drawnPageLabel_.Caption())) return;
   ClearOptionSelections();
   int shownRows = std::min(practiceState.pageQuestionCount, kAnswerSheetRows);
   for (int row = 1; row <= shownRows; ++row) {
-    std::string number = ToText(ToNumber(page.Caption()) + row - 1);
-    At(rows_.captions[row]).SetCaption("第" + number + "题：");
-    At(rows_.numberLabels[row]).SetCaption(number);
+    std::string number = ToText(ToNumber(pageLabel_.Caption()) + row - 1);
+    At(rowArrays_.captions[row]).SetCaption("第" + number + "题：");
+    At(rowArrays_.numberLabels[row]).SetCaption(number);
   }
-  for (int row = 1; row <= kAnswerSheetRows; ++row) At(rows_.panels[row]).SetVisible(false);
-  for (int row = 1; row <= shownRows; ++row) At(rows_.panels[row]).SetVisible(true);
-  ShowPage("web", Locations::QuestionPage);
-  drawn.SetCaption(page.Caption());
+  for (int row = 1; row <= kAnswerSheetRows; ++row) At(rowArrays_.panels[row]).SetVisible(false);
+  for (int row = 1; row <= shownRows; ++row) At(rowArrays_.panels[row]).SetVisible(true);
+  ShowPage(questionPage_, Locations::QuestionPage);
+  drawnPageLabel_.SetCaption(pageLabel_.Caption());
 }
 
 // Unchecking moves no focus and takes no answer.
 void PracticeWindow::ClearOptionSelections() {
-  for (int row = 1; row <= kAnswerSheetRows; ++row) {
-    for (int option = 1; option <= 4; ++option) {
-      Find("选择题区" + std::to_string(row) + "选项" + std::to_string(option)).SetChecked(false);
-    }
+  for (const Row& row : rows_) {
+    for (platform::Control* option : row.options) option->SetChecked(false);
   }
 }
 
-void PracticeWindow::ShowAnalysisPage() { ShowPage("web上答", Locations::AnalysisPage); }
+void PracticeWindow::ShowAnalysisPage() { ShowPage(analysisPage_, Locations::AnalysisPage); }
 
-void PracticeWindow::ShowAfternoonQuestionPage() { ShowPage("web下", Locations::QuestionPage); }
+void PracticeWindow::ShowAfternoonQuestionPage() {
+  ShowPage(afternoonPage_, Locations::QuestionPage);
+}
 
-void PracticeWindow::ShowAfternoonAnalysisPage() { ShowPage("web下答", Locations::AnalysisPage); }
+void PracticeWindow::ShowAfternoonAnalysisPage() {
+  ShowPage(afternoonAnalysisPage_, Locations::AnalysisPage);
+}
 
-void PracticeWindow::ShowPage(std::string_view browser, PagePath page) {
-  const std::string& pageId = Find("题号页面是否变化标记号标签").Caption();
-  Find(browser).SetAddress(page(practiceState.pageFolder, pageId).string());
+void PracticeWindow::ShowPage(platform::Control& browser, PagePath page) {
+  browser.SetAddress(page(practiceState.pageFolder, pageLabel_.Caption()).string());
 }
 
 // A pick in the question list shows the picked question's page on the tab pair in view.
 void PracticeWindow::OnQuestionListItemSelected() {
-  const platform::ListView& list = Find("题目列表框").List();
+  const platform::ListView& list = questionList_.List();
   if (list.GetCellText(list.Selection(), 0).empty()) return;
   practiceState.currentQuestionNo = list.GetCellText(list.Selection(), 0);
   LoadPageInfoByQuestion();
   RedrawCurrentTab();
 }
 
+ContentTab PracticeWindow::CurrentContentTab() const {
+  return static_cast<ContentTab>(contentTabs_.Tabs().CurrentTab());
+}
+
 void PracticeWindow::RedrawCurrentTab() {
-  switch (static_cast<ContentTab>(Find("真题测试的选择夹框").Tabs().CurrentTab())) {
+  switch (CurrentContentTab()) {
     case ContentTab::QuestionTab:
     case ContentTab::AnalysisTab:
       ShowQuestionPage();

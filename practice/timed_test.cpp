@@ -18,8 +18,6 @@ constexpr int kTimeLimitSeconds = 5400;
 constexpr int kPassMark = 45;
 constexpr std::string_view kStartHint = "点击【开始测试】按钮开始答题";
 constexpr std::string_view kSubmitHint = "点击【结束交卷】按钮结束答题并交卷自动计算得分";
-constexpr const char* kResultBoxes[] = {"答题得分显示框", "答题数量显示框", "答题用时显示框",
-                                        "作答情况显示框"};
 
 // Minutes and seconds, each as two digits, then ":00"; 125 seconds read 02:05:00.
 std::string ClockText(int seconds) {
@@ -30,17 +28,19 @@ std::string ClockText(int seconds) {
 
 }  // namespace
 
-bool PracticeWindow::TestRuns() { return Find("结束交卷按钮").Visible(); }
+bool PracticeWindow::TestRuns() const { return submitTestButton_.Visible(); }
 
 void PracticeWindow::OnStartTestClicked() {
-  Find("开始测试按钮").SetVisible(false);
-  Find("结束交卷按钮").SetVisible(true);
-  Find("答题区选择区").SetVisible(true);
-  Find("答题提示标签").SetCaption(kSubmitHint);
-  for (const char* box : kResultBoxes) Find(box).SetCaption("");
+  startTestButton_.SetVisible(false);
+  submitTestButton_.SetVisible(true);
+  answerSheet_.SetVisible(true);
+  hintLabel_.SetCaption(kSubmitHint);
+  for (platform::Control* box : {&scoreBox_, &answeredBox_, &timeUsedBox_, &verdictBox_}) {
+    box->SetCaption("");
+  }
   practiceState.elapsedSeconds = 0;
-  Find("功能选择夹").Tabs().SetCurrentTab(0);
-  Find("答题时间时钟").SetPeriod(kTickMilliseconds);
+  functionTabs_.Tabs().SetCurrentTab(0);
+  testClock_.SetPeriod(kTickMilliseconds);
 }
 
 // A tick that finds the time limit passed ends the test without a result.
@@ -50,23 +50,23 @@ void PracticeWindow::OnTestTimerTick() {
     return;
   }
   ++practiceState.elapsedSeconds;
-  Find("时间显示标签").SetCaption(ClockText(practiceState.elapsedSeconds));
+  clockLabel_.SetCaption(ClockText(practiceState.elapsedSeconds));
 }
 
 void PracticeWindow::EndTestWithoutResult() {
-  Find("开始测试按钮").SetVisible(true);
-  Find("结束交卷按钮").SetVisible(false);
-  Find("答题提示标签").SetCaption(kStartHint);
-  Find("答题时间时钟").SetPeriod(0);
+  startTestButton_.SetVisible(true);
+  submitTestButton_.SetVisible(false);
+  hintLabel_.SetCaption(kStartHint);
+  testClock_.SetPeriod(0);
 }
 
 void PracticeWindow::OnSubmitTestClicked() {
-  Find("开始测试按钮").SetVisible(true);
-  Find("结束交卷按钮").SetVisible(false);
-  Find("答题区选择区").SetVisible(true);
-  Find("答题提示标签").SetCaption(kStartHint);
-  Find("功能选择夹").Tabs().SetCurrentTab(1);
-  Find("答题时间时钟").SetPeriod(0);
+  startTestButton_.SetVisible(true);
+  submitTestButton_.SetVisible(false);
+  answerSheet_.SetVisible(true);
+  hintLabel_.SetCaption(kStartHint);
+  functionTabs_.Tabs().SetCurrentTab(1);
+  testClock_.SetPeriod(0);
   ShowTestResult();
 }
 
@@ -76,13 +76,12 @@ void PracticeWindow::ShowTestResult() {
                 .Where(names::kVerdict, names::kRight)
                 .And(names::kMark, practiceState.examHalf)
                 .Text());
-  platform::Control& score = Find("答题得分显示框");
-  score.SetCaption(ToText(records_.RecordCount()));
+  scoreBox_.SetCaption(ToText(records_.RecordCount()));
   records_.Close();
-  Find("答题数量显示框").SetCaption(ToText(practiceState.answeredCount));
-  Find("答题用时显示框").SetCaption(Find("时间显示标签").Caption());
-  bool passed = platform::Text::ToInteger(score.Caption()) >= kPassMark;
-  Find("作答情况显示框").SetCaption(passed ? "及格" : "不及格");
+  answeredBox_.SetCaption(ToText(practiceState.answeredCount));
+  timeUsedBox_.SetCaption(clockLabel_.Caption());
+  bool passed = platform::Text::ToInteger(scoreBox_.Caption()) >= kPassMark;
+  verdictBox_.SetCaption(passed ? "及格" : "不及格");
 }
 
 }  // namespace quorvane

@@ -11,12 +11,17 @@ namespace quorvane {
 
 using platform::Event;
 
-CourseSelectWindow::CourseSelectWindow() : Window("course_select_window") {
+CourseSelectWindow::CourseSelectWindow()
+    : Window("course_select_window"),
+      categoryList_(Find("专题类别框")),
+      courseList_(Find("课程列表框")),
+      categoryLabel_(Find("课程标签")),
+      keyLabel_(Find("kb标签")) {
   Bind(Event::Created, [this] { OnWindowCreated(); });
-  Bind("专题类别框", Event::SelectionChanged, [this] { OnCategoryListItemSelected(); });
-  Bind("课程列表框", Event::SelectionChanged, [this] { OnCourseListItemSelected(); });
-  Bind("课程列表框", Event::DoubleClicked, [this] { OnCourseListDoubleClicked(); });
-  Bind("课程列表框", Event::Notified, [this] { OnCourseListNotified(); });
+  Bind(categoryList_, Event::SelectionChanged, [this] { OnCategoryListItemSelected(); });
+  Bind(courseList_, Event::SelectionChanged, [this] { OnCourseListItemSelected(); });
+  Bind(courseList_, Event::DoubleClicked, [this] { OnCourseListDoubleClicked(); });
+  Bind(courseList_, Event::Notified, [this] { OnCourseListNotified(); });
   Bind("确定按钮", Event::Clicked, [this] { OnOkClicked(); });
   Bind("取消按钮", Event::Clicked, [this] { OnCancelClicked(); });
   Bind("退出软件按钮", Event::Clicked, [this] { OnExitClicked(); });
@@ -34,7 +39,7 @@ void CourseSelectWindow::LoadTopicCategories() {
   records_.Attach(connection_);
   records_.Open(practiceState.currentSql, 1);
   records_.MoveFirst();
-  platform::ListView& categories = Find("专题类别框").List();
+  platform::ListView& categories = categoryList_.List();
   categories.Clear();
   while (records_.AtEnd() == 0) {
     categories.AppendItem();
@@ -48,18 +53,17 @@ void CourseSelectWindow::LoadTopicCategories() {
 // The chosen category's title and key are kept in two labels that are never seen; the course
 // query takes the key back from the label.
 void CourseSelectWindow::OnCategoryListItemSelected() {
-  const platform::ListView& categories = Find("专题类别框").List();
+  const platform::ListView& categories = categoryList_.List();
   int row = categories.Selection();
   if (categories.GetCellText(row, 0).empty()) return;
-  Find("课程标签").SetCaption(categories.GetCellText(row, 0));
-  platform::Control& key = Find("kb标签");
-  key.SetCaption(categories.GetCellText(row, 1));
+  categoryLabel_.SetCaption(categories.GetCellText(row, 0));
+  keyLabel_.SetCaption(categories.GetCellText(row, 1));
   practiceState.currentSql =
-      platform::Sql::SelectAll(names::kCatalogue).Where(names::kMark, key.Caption()).Text();
+      platform::Sql::SelectAll(names::kCatalogue).Where(names::kMark, keyLabel_.Caption()).Text();
   records_.Attach(connection_);
   records_.Open(practiceState.currentSql, 1);
   records_.MoveFirst();
-  platform::ListView& courses = Find("课程列表框").List();
+  platform::ListView& courses = courseList_.List();
   courses.Clear();
   while (records_.AtEnd() == 0) {
     courses.AppendItem();
@@ -76,7 +80,7 @@ void CourseSelectWindow::OnCourseListItemSelected() {}
 // Hands the selected course over, if one is selected, and opens the topic practice window in
 // every case; this window stays hidden until that one closes.
 void CourseSelectWindow::OnCourseListDoubleClicked() {
-  const platform::ListView& courses = Find("课程列表框").List();
+  const platform::ListView& courses = courseList_.List();
   int row = courses.Selection();
   if (!courses.GetCellText(row, 0).empty()) {
     practiceState.questionTable = courses.GetCellText(row, 0);
@@ -92,9 +96,9 @@ void CourseSelectWindow::OnCourseListNotified() {}
 // Nothing reads the two keys, so a failed write changes nothing the user sees.
 void CourseSelectWindow::OnOkClicked() {
   static_cast<void>(platform::Settings::Write(Locations::SettingsFile(), names::kCourseSection,
-                                              names::kCourseNameKey, Find("课程标签").Caption()));
+                                              names::kCourseNameKey, categoryLabel_.Caption()));
   static_cast<void>(platform::Settings::Write(Locations::SettingsFile(), names::kCourseSection,
-                                              names::kCourseIndexKey, Find("kb标签").Caption()));
+                                              names::kCourseIndexKey, keyLabel_.Caption()));
   Destroy();
 }
 

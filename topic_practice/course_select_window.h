@@ -31,6 +31,12 @@ class CourseSelectWindow : public platform::Window {
 
   platform::Connection connection_;  // 数据库连接1
   platform::RecordSet records_;      // 记录集1
+
+  // The controls, looked up once when the window is made.
+  platform::Control& categoryList_;   // 专题类别框: title, key in a column out of sight
+  platform::Control& courseList_;     // 课程列表框: title, folder and key out of sight
+  platform::Control& categoryLabel_;  // 课程标签, never seen: the chosen category's title
+  platform::Control& keyLabel_;       // kb标签, never seen: the chosen category's key
 };
 
 }  // namespace quorvane

@@ -20,27 +20,25 @@ constexpr int kPaperListTab = 0;
 }  // namespace
 
 TopicPracticeWindow::TopicPracticeWindow()
-    : PracticeWindow("topic_practice_window",
+    : PracticeWindow("topic_practice_window", "下一大题按钮",
                      {practiceState.topicRowPanels, practiceState.topicRowCaptions,
                       practiceState.topicRowNumberLabels}) {
   Bind(platform::Event::Created, [this] { OnWindowCreated(); });
-  Bind("退出软件按钮", platform::Event::Clicked, [this] { OnExitClicked(); });
-  Bind("下一大题按钮", platform::Event::Clicked, [this] { OnNextPageClicked(); });
+  Bind(exitButton_, platform::Event::Clicked, [this] { OnExitClicked(); });
 }
 
 // The user reaches only the question and analysis tabs, the question list and the answer sheet.
 void TopicPracticeWindow::OnWindowCreated() {
   LayOutFullScreen();
   FillRowArrays();
-  platform::Control& functions = Find("功能选择夹");
-  functions.Tabs().SetCurrentTab(0);
-  functions.Tabs().DisableTab(kResultsTab);
-  platform::TabControl& content = Find("真题测试的选择夹框").Tabs();
+  functionTabs_.Tabs().SetCurrentTab(0);
+  functionTabs_.Tabs().DisableTab(kResultsTab);
+  platform::TabControl& content = contentTabs_.Tabs();
   for (ContentTab tab : {ContentTab::AfternoonQuestionTab, ContentTab::AfternoonAnalysisTab,
                          ContentTab::SyllabusTab}) {
     content.DisableTab(static_cast<int>(tab));
   }
-  Find("真题测试选择夹").Tabs().DisableTab(kPaperListTab);
+  listTabs_.Tabs().DisableTab(kPaperListTab);
   InitWindowData();
 }
 
@@ -49,8 +47,8 @@ void TopicPracticeWindow::InitWindowData() {
   OpenDatabaseAndListPapers();
   bool afternoon = practiceState.topicCategory == names::kAfternoonCategory;
   practiceState.examHalf = afternoon ? names::kAfternoon : names::kMorning;
-  Find("功能选择夹").SetVisible(!afternoon);
-  Find("试卷名称标签").SetCaption(practiceState.questionTable);
+  functionTabs_.SetVisible(!afternoon);
+  paperNameLabel_.SetCaption(practiceState.questionTable);
   practiceState.currentSql = CourseStatement();
   LoadQuestionList();
   practiceState.currentQuestionNo = ToText(practiceState.firstQuestionNo);
@@ -75,7 +73,7 @@ std::string TopicPracticeWindow::CourseStatement() const {
 // Besides the paper list's columns, each row shows its page id and page question count, and the
 // course's first and last question numbers are kept for paging and clearing.
 void TopicPracticeWindow::LoadQuestionList() {
-  platform::ListView& list = Find("题目列表框").List();
+  platform::ListView& list = questionList_.List();
   records_.Open(practiceState.currentSql, 1);
   records_.MoveFirst();
   practiceState.firstQuestionNo = Truncate(ToNumber(ReadField(names::kNumber)));
@@ -92,7 +90,7 @@ void TopicPracticeWindow::LoadQuestionList() {
 
 // A course need not start at 1 nor run without gaps: the row is looked up by its number.
 int TopicPracticeWindow::ListRowOf(const std::string& questionNo) {
-  const platform::ListView& list = Find("题目列表框").List();
+  const platform::ListView& list = questionList_.List();
   int target = Truncate(ToNumber(questionNo));
   for (int row = 0; row < list.ItemCount(); ++row) {
     if (Truncate(ToNumber(list.GetCellText(row, 0))) == target) return row;
@@ -101,7 +99,7 @@ int TopicPracticeWindow::ListRowOf(const std::string& questionNo) {
 }
 
 int TopicPracticeWindow::ListedPageId(int row) {
-  return Truncate(ToNumber(Find("题目列表框").List().GetCellText(row, 3)));
+  return Truncate(ToNumber(questionList_.List().GetCellText(row, 3)));
 }
 
 // The next listed page: the first row after the first whose page id is at least the question
@@ -110,7 +108,7 @@ std::optional<std::string> TopicPracticeWindow::NextPageQuestion(double pageId) 
   double after = pageId + practiceState.pageQuestionCount;
   if (IsGreater(after, practiceState.lastQuestionNo)) return std::nullopt;
   int target = Truncate(after);
-  int rows = Find("题目列表框").List().ItemCount();
+  int rows = questionList_.List().ItemCount();
   for (int row = 1; row < rows; ++row) {
     if (ListedPageId(row) >= target) return ToText(ListedPageId(row));
   }
@@ -121,7 +119,7 @@ std::optional<std::string> TopicPracticeWindow::NextPageQuestion(double pageId) 
 std::optional<std::string> TopicPracticeWindow::PreviousPageQuestion(double pageId) {
   if (!IsGreater(pageId - 1, practiceState.firstQuestionNo)) return std::nullopt;
   int before = Truncate(pageId - 1);
-  for (int row = Find("题目列表框").List().ItemCount() - 1; row >= 0; --row) {
+  for (int row = questionList_.List().ItemCount() - 1; row >= 0; --row) {
     if (ListedPageId(row) <= before) return ToText(ListedPageId(row));
   }
   return std::nullopt;
@@ -133,7 +131,7 @@ void TopicPracticeWindow::OnClearAnswersClicked() {
   practiceState.currentSql = CourseStatement();
   ResetAnswersOfCurrentStatement();
   EmptyQuestionList();
-  Find("真题测试的选择夹框").Tabs().SetCurrentTab(static_cast<int>(ContentTab::QuestionTab));
+  contentTabs_.Tabs().SetCurrentTab(static_cast<int>(ContentTab::QuestionTab));
   practiceState.viewState = ViewState::QuestionsLoaded;
   LoadQuestionList();
   practiceState.currentQuestionNo = ToText(practiceState.firstQuestionNo);

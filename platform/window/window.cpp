@@ -89,13 +89,20 @@ void Window::Bind(Event event, Handler handler) {
 }
 
 void Window::Bind(std::string_view control, Event event, Handler handler) {
-  int index = Find(control).Index();
-  if (index != kStandIn) handlers_[{index, event}] = std::move(handler);
+  Bind(Find(control), event, std::move(handler));
 }
 
 void Window::Bind(std::string_view control, Event event, MouseHandler handler) {
-  int index = Find(control).Index();
-  if (index != kStandIn) mouseHandlers_[{index, event}] = std::move(handler);
+  Bind(Find(control), event, std::move(handler));
+}
+
+// The stand-in's events never reach a handler.
+void Window::Bind(const Control& control, Event event, Handler handler) {
+  if (control.Index() != kStandIn) handlers_[{control.Index(), event}] = std::move(handler);
+}
+
+void Window::Bind(const Control& control, Event event, MouseHandler handler) {
+  if (control.Index() != kStandIn) mouseHandlers_[{control.Index(), event}] = std::move(handler);
 }
 
 bool Window::IsSeen(const Control& control) const {

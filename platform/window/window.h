@@ -77,6 +77,8 @@ class Window {
   void Bind(Event event, Handler handler);
   void Bind(std::string_view control, Event event, Handler handler);
   void Bind(std::string_view control, Event event, MouseHandler handler);
+  void Bind(const Control& control, Event event, Handler handler);
+  void Bind(const Control& control, Event event, MouseHandler handler);
 
   // Whether the user can see the control: it, every container above it and the tab page that
   // holds it are shown.
