@@ -1,6 +1,5 @@
 #include "platform/window/definition_store.h"
 
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -20,14 +19,16 @@ const WindowDefinition& WindowDefinitionNamed(std::string_view name) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    DefinitionParse parse = ParseWindowDefinition(text.str());
-    if (!in || !parse.definition) {
-      std::fprintf(stderr, "quorvane: window definition %s: %s\n", file.c_str(),
-                   in ? parse.error.c_str() : "cannot be read");
-      parse.definition = WindowDefinition{};
-      parse.definition->name = name;
+    Result<WindowDefinition> parsed = ParseWindowDefinition(text.str());
+    if (in && parsed) {
+      slot = std::make_unique<WindowDefinition>(std::move(parsed.Value()));
+    } else {
+      // A window without controls: every name it is asked for is then a fault of its own.
+      CurrentRuntime().ProgramFault("window definition " + file.string() + ": " +
+                                    (in ? parsed.Error().detail : "cannot be read"));
+      slot = std::make_unique<WindowDefinition>();
+      slot->name = name;
     }
-    slot = std::make_unique<WindowDefinition>(std::move(*parse.definition));
   }
   return *slot;
 }

@@ -94,10 +94,12 @@ std::optional<bool> ToBool(std::string_view text) {
 
 using Attributes = std::map<std::string, std::string, std::less<>>;
 
-// Applies one attribute to a control; returns an error text, empty on success.
-std::string ApplyControlAttribute(ControlDefinition& control, std::string_view key,
-                                  std::string_view value) {
-  auto fail = [&] { return "bad value for " + std::string(key); };
+Failure Refused(std::string why) { return Failure{FailureKind::Refused, std::move(why)}; }
+
+// Applies one attribute to a control.
+Result<> ApplyControlAttribute(ControlDefinition& control, std::string_view key,
+                               std::string_view value) {
+  auto fail = [&] { return Refused("bad value for " + std::string(key)); };
   if (key == "parent") {
     control.parent = Unquote(value);
   } else if (key == "tab") {
@@ -139,14 +141,14 @@ std::string ApplyControlAttribute(ControlDefinition& control, std::string_view k
   } else if (key == "address") {
     control.address = Unquote(value);
   } else {
-    return "unknown attribute " + std::string(key);
+    return Refused("unknown attribute " + std::string(key));
   }
   return {};
 }
 
-std::string ApplyWindowAttribute(WindowDefinition& window, std::string_view key,
-                                 std::string_view value) {
-  auto fail = [&] { return "bad value for " + std::string(key); };
+Result<> ApplyWindowAttribute(WindowDefinition& window, std::string_view key,
+                              std::string_view value) {
+  auto fail = [&] { return Refused("bad value for " + std::string(key)); };
   if (key == "id") {
     auto id = ToInt(value);
     if (!id) return fail();
@@ -166,7 +168,7 @@ std::string ApplyWindowAttribute(WindowDefinition& window, std::string_view key,
   } else if (key == "close-button") {
     window.closeButton = Unquote(value);
   } else {
-    return "unknown attribute " + std::string(key);
+    return Refused("unknown attribute " + std::string(key));
   }
   return {};
 }
@@ -189,25 +191,35 @@ std::vector<std::string_view> Tokens(std::string_view line) {
 }
 
 // Checks what the windows rely on across controls: unique names, known parents, pages that exist.
-std::string CheckReferences(const WindowDefinition& window) {
+// A fault names the line of the control, or of the window, that it concerns.
+Result<> CheckReferences(const WindowDefinition& window, int windowLine,
+                         const std::vector<int>& controlLines) {
+  auto fail = [](int line, const std::string& why) {
+    return Refused("line " + std::to_string(line) + ": " + why);
+  };
   for (size_t i = 0; i < window.controls.size(); ++i) {
     const ControlDefinition& control = window.controls[i];
-    if (window.IndexOf(control.name) != static_cast<int>(i)) return "duplicate " + control.name;
+    const int line = controlLines[i];
+    if (window.IndexOf(control.name) != static_cast<int>(i)) {
+      return fail(line, "duplicate " + control.name);
+    }
     if (control.parent.empty()) continue;
     int parent = window.IndexOf(control.parent);
     if (parent < 0 || parent >= static_cast<int>(i)) {
-      return control.name + ": parent must be defined before it";
+      return fail(line, control.name + ": parent must be defined before it");
     }
     const ControlDefinition& parentControl = window.controls[parent];
-    if (!IsContainer(parentControl.kind)) return control.name + ": parent holds no controls";
+    if (!IsContainer(parentControl.kind)) {
+      return fail(line, control.name + ": parent holds no controls");
+    }
     bool onTabPage = parentControl.kind == ControlKind::TabControl;
     int pages = static_cast<int>(parentControl.tabs.size());
     if (onTabPage != (control.tabPage >= 0) || control.tabPage >= pages) {
-      return control.name + ": tab page does not fit its parent";
+      return fail(line, control.name + ": tab page does not fit its parent");
     }
   }
   if (!window.closeButton.empty() && window.IndexOf(window.closeButton) < 0) {
-    return "unknown close-button " + window.closeButton;
+    return fail(windowLine, "unknown close-button " + window.closeButton);
   }
   return {};
 }
@@ -221,12 +233,13 @@ int WindowDefinition::IndexOf(std::string_view controlName) const {
   return -1;
 }
 
-DefinitionParse ParseWindowDefinition(std::string_view text) {
+Result<WindowDefinition> ParseWindowDefinition(std::string_view text) {
   WindowDefinition window;
-  bool haveWindow = false;
+  int windowLine = 0;
+  std::vector<int> controlLines;
   int lineNumber = 0;
   auto fail = [&](const std::string& why) {
-    return DefinitionParse{std::nullopt, "line " + std::to_string(lineNumber) + ": " + why};
+    return Refused("line " + std::to_string(lineNumber) + ": " + why);
   };
   for (std::string_view rest = text; !rest.empty();) {
     size_t end = rest.find('\n');
@@ -237,7 +250,7 @@ DefinitionParse ParseWindowDefinition(std::string_view text) {
     if (tokens.empty() || tokens[0].starts_with('#')) continue;
 
     bool isWindow = tokens[0] == "window";
-    if (isWindow == haveWindow) {
+    if (isWindow == (windowLine > 0)) {
       return fail(isWindow ? "second window line" : "controls must follow the window line");
     }
     ControlDefinition control;
@@ -254,20 +267,22 @@ DefinitionParse ParseWindowDefinition(std::string_view text) {
       if (equals == std::string_view::npos) return fail("expected key=value");
       std::string_view key = tokens[i].substr(0, equals);
       std::string_view value = tokens[i].substr(equals + 1);
-      std::string error = isWindow ? ApplyWindowAttribute(window, key, value)
-                                   : ApplyControlAttribute(control, key, value);
-      if (!error.empty()) return fail(error);
+      Result<> applied = isWindow ? ApplyWindowAttribute(window, key, value)
+                                  : ApplyControlAttribute(control, key, value);
+      if (!applied) return fail(applied.Error().detail);
     }
     if (isWindow) {
-      haveWindow = true;
+      windowLine = lineNumber;
     } else {
       window.controls.push_back(std::move(control));
+      controlLines.push_back(lineNumber);
     }
   }
-  lineNumber = 0;
-  if (!haveWindow) return fail("no window line");
-  if (std::string error = CheckReferences(window); !error.empty()) return fail(error);
-  return {std::move(window), {}};
+  if (windowLine == 0) return Refused("no window line");
+  if (Result<> checked = CheckReferences(window, windowLine, controlLines); !checked) {
+    return checked.Error();
+  }
+  return window;
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/result.h"
 #include "platform/window/control_kind.h"
 
 namespace platform {
@@ -71,12 +72,8 @@ struct WindowDefinition {
   int IndexOf(std::string_view controlName) const;
 };
 
-struct DefinitionParse {
-  std::optional<WindowDefinition> definition;
-  std::string error;  // "line N: ..." when parsing failed
-};
-
-// Reads the text of a window definition file (see resources/windows/README.md for the format).
-DefinitionParse ParseWindowDefinition(std::string_view text);
+// Reads the text of a window definition file (see resources/windows/README.md for the format). A
+// fault is refused with "line N: why", N the line of the control or window it concerns.
+Result<WindowDefinition> ParseWindowDefinition(std::string_view text);
 
 }  // namespace platform

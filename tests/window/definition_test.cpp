@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 TEST(WindowDefinition, ReadsWindowAndControls) {
-  DefinitionParse parse = ParseWindowDefinition(
+  Result<WindowDefinition> parse = ParseWindowDefinition(
       "# comment\n"
       "window id=3 name=W caption=\"a b\" place=50,50,834,670 background=#0A0B0C "
       "close-button=关\n"
@@ -17,8 +17,8 @@ TEST(WindowDefinition, ReadsWindowAndControls) {
       "TabControl 页 parent=主容器 place=1,2,3,4 tabs=\"上 午\",下午 font=宋体,12,bold\n"
       "ListView 表 parent=页 tab=1 place=0,24,151,528 columns=\"   题号\":50,试卷列表:215\n"
       "Button 关 parent=主容器 place=728,508,43,43 pictures=x.gif,y.gif sound=c.wav visible=no\n");
-  ASSERT_TRUE(parse.definition) << parse.error;
-  const WindowDefinition& window = *parse.definition;
+  ASSERT_TRUE(parse) << parse.Error().detail;
+  const WindowDefinition& window = parse.Value();
   EXPECT_EQ(window.id, 3);
   EXPECT_EQ(window.caption, "a b");
   EXPECT_EQ(window.width, 834);
@@ -45,7 +45,7 @@ TEST(WindowDefinition, RejectsBrokenFiles) {
     std::string text;
     std::string error;
   } cases[] = {
-      {"", "line 0: no window line"},
+      {"", "no window line"},
       {"Button b place=0,0,1,1\n", "line 1: controls must follow the window line"},
       {window + window, "line 2: second window line"},
       {window + "Gadget g\n", "line 2: expected a control kind and name"},
@@ -55,19 +55,19 @@ TEST(WindowDefinition, RejectsBrokenFiles) {
       {window + "Button b visible=maybe\n", "line 2: bad value for visible"},
       {window + "Button b text-color=#12345\n", "line 2: bad value for text-color"},
       {window + "Button b pictures\n", "line 2: expected key=value"},
-      {window + "Button b\nButton b\n", "line 0: duplicate b"},
-      {window + "Button b parent=p\nPictureBox p\n", "line 0: b: parent must be defined before it"},
-      {window + "Button p\nButton b parent=p\n", "line 0: b: parent holds no controls"},
+      {window + "Button b\n\nButton b\n", "line 4: duplicate b"},
+      {window + "Button b parent=p\nPictureBox p\n", "line 2: b: parent must be defined before it"},
+      {window + "Button p\nButton b parent=p\n", "line 3: b: parent holds no controls"},
       {window + "TabControl t tabs=一\nButton b parent=t tab=1\n",
-       "line 0: b: tab page does not fit its parent"},
+       "line 3: b: tab page does not fit its parent"},
       {window + "TabControl t tabs=一\nButton b parent=t\n",
-       "line 0: b: tab page does not fit its parent"},
-      {"window id=1 close-button=x\n", "line 0: unknown close-button x"},
+       "line 3: b: tab page does not fit its parent"},
+      {"# a comment\nwindow id=1 close-button=x\n", "line 2: unknown close-button x"},
   };
   for (const Case& c : cases) {
-    DefinitionParse parse = ParseWindowDefinition(c.text);
-    EXPECT_FALSE(parse.definition) << c.text;
-    EXPECT_EQ(parse.error, c.error) << c.text;
+    Result<WindowDefinition> parse = ParseWindowDefinition(c.text);
+    ASSERT_FALSE(parse) << c.text;
+    EXPECT_EQ(parse.Error().detail, c.error) << c.text;
   }
 }
 
