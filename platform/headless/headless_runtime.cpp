@@ -102,15 +102,18 @@ void HeadlessRuntime::AdvanceClock(int milliseconds) {
   }
 }
 
+// A window the test prepared no scene for opened unexpectedly: it is closed at once.
 void HeadlessRuntime::RunScene(Window& window) {
-  if (!scenes_.empty()) {
+  const std::string& name = window.Definition().name;
+  if (scenes_.empty()) {
+    ProgramFault("window " + name + " opened, but no scene was prepared for it");
+  } else {
     Scene scene = std::move(scenes_.front());
     scenes_.pop_front();
     const std::size_t queuedBefore = scenes_.size();
     scene(window);
     // A scene prepared in this one was meant for a window this one opens, before it ends.
-    DropUnrunScenes(queuedBefore,
-                    "when the scene of window " + window.Definition().name + " ended");
+    DropUnrunScenes(queuedBefore, "when the scene of window " + name + " ended");
   }
   if (!window.Destroyed()) window.UserClose();
   if (!window.Destroyed()) window.Destroy();

@@ -20,8 +20,9 @@ namespace platform {
 // advances the clock. Installs itself while it lives.
 //
 // Faults go to the handler the test gives, which fails the test: a fault of the program (such as a
-// control name its window lacks), and a scene that never ran because the window it was prepared
-// for never opened. A scene prepared inside another scene must run before that one ends.
+// control name its window lacks), a window that opens with no scene prepared for it, and a scene
+// that never ran because the window it was prepared for never opened. A scene prepared inside
+// another scene must run before that one ends.
 class HeadlessRuntime : public Runtime {
  public:
   using Scene = std::function<void(Window&)>;

@@ -278,6 +278,12 @@ TEST_F(WindowModel, AScenePreparedForAWindowThatNeverOpensIsAFault) {
   faults.clear();
 }
 
+TEST_F(WindowModel, AWindowThatOpensWithoutASceneIsAFault) {
+  Window::Load<PlainTestWindow>();
+  EXPECT_EQ(faults, (Events{"window PlainTest opened, but no scene was prepared for it"}));
+  faults.clear();
+}
+
 TEST_F(WindowModel, MessageBoxesAnswerFromTheQueueAndDefaultToNo) {
   runtime.AnswerNextMessageBox(Dialog::kYes);
   EXPECT_EQ(Dialog::MessageBox("结束测试？", Dialog::kYesNoQuestion, "提示"), Dialog::kYes);
