@@ -1,6 +1,8 @@
 // The content tabs: the morning and afternoon halves share one question list, which is reloaded
 // when the user enters the question tab of the other half; an analysis tab loads its page when
-// its question page was loaded last.
+// its question page was loaded last. The question tab always shows the morning half: the state
+// kept in viewState can fall out of step with the list (the afternoon tabs, the syllabus, then
+// the afternoon analysis again), so the list itself decides there.
 #include "platform/database/sql.h"
 #include "practice/data_names.h"
 #include "practice/locations.h"
@@ -15,7 +17,7 @@ void PracticeWindow::OnContentTabChanged() {
       state == ViewState::AfternoonQuestionsLoaded || state == ViewState::AfternoonAnalysisLoaded;
   switch (CurrentContentTab()) {
     case ContentTab::QuestionTab:
-      if (afternoonLoaded) ReloadHalf(names::kMorning, "1");
+      if (afternoonLoaded || afternoonListed_) ReloadHalf(names::kMorning, "1");
       practiceState.viewState = ViewState::QuestionsLoaded;
       if (TestRuns()) answerSheet_.SetVisible(true);
       clearButton_.SetVisible(true);
@@ -73,6 +75,7 @@ void PracticeWindow::LoadMorningHalfAfresh() {
 
 void PracticeWindow::LoadHalf(std::string_view half, std::string_view firstQuestion) {
   practiceState.examHalf = half;
+  afternoonListed_ = half == names::kAfternoon;
   practiceState.questionTable = paperNameLabel_.Caption();
   practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
                                  .Where(names::kMark, practiceState.examHalf)

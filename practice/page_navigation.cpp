@@ -2,6 +2,7 @@
 // analysis and syllabus tabs the buttons do nothing.
 #include "platform/text/number.h"
 #include "platform/text/text.h"
+#include "practice/data_names.h"
 #include "practice/practice_window.h"
 #include "practice/real_comparison.h"
 
@@ -19,26 +20,30 @@ constexpr double kAfternoonBackLimit = 100;
 
 }  // namespace
 
+// A step looks its target up first: a target no record holds changes nothing, so the page in view
+// and both buttons stay as they are.
 void PracticeWindow::OnNextPageClicked() {
   double page = ToNumber(pageLabel_.Caption());
   switch (CurrentContentTab()) {
     case ContentTab::QuestionTab: {
       std::optional<std::string> next = NextPageQuestion(page);
-      if (!next) return;
+      if (!next || !OpenPageRecord(names::kNumber, *next)) return;
       practiceState.currentQuestionNo = *next;
-      LoadPageInfoByQuestion();
       break;
     }
-    case ContentTab::AfternoonQuestionTab:
+    case ContentTab::AfternoonQuestionTab: {
       if (IsGreater(page + 1, kAfternoonLastPage) || !IsGreater(page + 1, kAfternoonForwardFloor)) {
         return;
       }
-      practiceState.targetPageId = ToText(page + 1);
-      LoadPageInfoByPageId();
+      std::string next = ToText(page + 1);
+      if (!OpenPageRecord(names::kPageId, next)) return;
+      practiceState.targetPageId = next;
       break;
+    }
     default:
       return;
   }
+  TakePageInfo();
   RedrawCurrentTab();
 }
 
@@ -48,20 +53,22 @@ void PracticeWindow::OnPreviousPageClicked() {
   switch (CurrentContentTab()) {
     case ContentTab::QuestionTab: {
       std::optional<std::string> previous = PreviousPageQuestion(page);
-      if (!previous) return;
+      if (!previous || !OpenPageRecord(names::kNumber, *previous)) return;
       drawnPageLabel_.SetCaption(pageLabel_.Caption());
       practiceState.currentQuestionNo = *previous;
-      LoadPageInfoByQuestion();
       break;
     }
-    case ContentTab::AfternoonQuestionTab:
+    case ContentTab::AfternoonQuestionTab: {
       if (!IsGreater(page - 1, kAfternoonBackLimit)) return;
-      practiceState.targetPageId = ToText(page - 1);
-      LoadPageInfoByPageId();
+      std::string previous = ToText(page - 1);
+      if (!OpenPageRecord(names::kPageId, previous)) return;
+      practiceState.targetPageId = previous;
       break;
+    }
     default:
       return;
   }
+  TakePageInfo();
   RedrawCurrentTab();
 }
 

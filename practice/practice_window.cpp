@@ -77,11 +77,10 @@ PracticeWindow::PracticeWindow(std::string_view definitionName, std::string_view
   Bind(clearButton_, Event::Clicked, [this] { OnClearAnswersClicked(); });
   Bind(previousPageButton_, Event::Clicked, [this] { OnPreviousPageClicked(); });
   Bind(nextPageButton_, Event::Clicked, [this] { OnNextPageClicked(); });
-  static constexpr std::array<std::string_view, kOptionsPerRow> kLetters{"A", "B", "C", "D"};
   for (int row = 1; row <= kAnswerSheetRows; ++row) {
     for (int option = 1; option <= kOptionsPerRow; ++option) {
       Bind(*rows_[row - 1].options[option - 1], Event::OptionChosen,
-           [this, row, option] { OnOptionFocused(row, kLetters[option - 1]); });
+           [this, row, option] { OnOptionFocused(row, option); });
     }
   }
 }

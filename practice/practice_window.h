@@ -63,10 +63,15 @@ class PracticeWindow : public platform::Window {
   void ShowAfternoonAnalysisPage();
   void OnQuestionListItemSelected();
 
-  // The answer sheet and the answer progress.
-  void OnOptionFocused(int row, std::string_view letter);
-  void RecordAnswer();
+  // The answer sheet and the answer progress. Option 1 to 4 of a row is the letter A to D; an
+  // answer is recorded only when it is stored.
+  void OnOptionFocused(int row, int option);
+  bool RecordAnswer();
   void UpdateAnswerProgress();
+  int AnsweredIn(std::string_view half);
+  // The records of the question table in the half, or those whose field holds the value.
+  int CountRecordsOfHalf(std::string_view half, std::string_view field = {},
+                         std::string_view value = {});
   // The question list's row of a question number; a row that does not exist when none holds it.
   virtual int ListRowOf(const std::string& questionNo);
 
@@ -149,7 +154,11 @@ class PracticeWindow : public platform::Window {
     std::array<platform::Control*, kOptionsPerRow> options;  // 选择题区r选项1 .. 选择题区r选项4
   };
 
-  void LoadPageInfo(std::string_view field, const std::string& value);
+  // Opens 记录集1 on the first record of the half whose field holds the value; whether there is
+  // one.
+  bool OpenPageRecord(std::string_view field, const std::string& value);
+  // The page label and the page's question count from the record 记录集1 is on.
+  void TakePageInfo();
   // Points the page box at the question or analysis page of the current page id.
   using PagePath = std::filesystem::path (*)(std::string_view folder, std::string_view pageId);
   void ShowPage(platform::Control& browser, PagePath page);
@@ -170,6 +179,8 @@ class PracticeWindow : public platform::Window {
 
   RowArrays rowArrays_;
   std::array<Row, kAnswerSheetRows> rows_;
+  // The afternoon tab's reload put the afternoon half in the question list.
+  bool afternoonListed_ = false;
 };
 
 }  // namespace quorvane

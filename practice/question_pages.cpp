@@ -52,21 +52,27 @@ int PracticeWindow::AppendQuestionRow() {
 }
 
 // The page label takes the page id of the current question, or of the target page id; 记录集1
-// stays on the record found.
+// stays on the record found. Without one, the label becomes empty and the count 0.
 void PracticeWindow::LoadPageInfoByQuestion() {
-  LoadPageInfo(names::kNumber, practiceState.currentQuestionNo);
+  OpenPageRecord(names::kNumber, practiceState.currentQuestionNo);
+  TakePageInfo();
 }
 
 void PracticeWindow::LoadPageInfoByPageId() {
-  LoadPageInfo(names::kPageId, practiceState.targetPageId);
+  OpenPageRecord(names::kPageId, practiceState.targetPageId);
+  TakePageInfo();
 }
 
 // The first record of the half whose field holds the value supplies the page.
-void PracticeWindow::LoadPageInfo(std::string_view field, const std::string& value) {
+bool PracticeWindow::OpenPageRecord(std::string_view field, const std::string& value) {
   OpenQuery(platform::Sql::SelectAll(practiceState.questionTable)
                 .Where(field, value)
                 .And(names::kMark, practiceState.examHalf)
                 .Text());
+  return records_.AtEnd() == 0;
+}
+
+void PracticeWindow::TakePageInfo() {
   pageLabel_.SetCaption(ReadField(names::kPageId));
   practiceState.pageQuestionCount = Truncate(ToNumber(ReadField(names::kPageCount)));
 }

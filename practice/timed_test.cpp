@@ -2,7 +2,6 @@
 // or fail verdict from the verdicts stored for the half.
 #include <string>
 
-#include "platform/database/sql.h"
 #include "platform/text/number.h"
 #include "platform/text/text.h"
 #include "practice/data_names.h"
@@ -70,15 +69,12 @@ void PracticeWindow::OnSubmitTestClicked() {
   ShowTestResult();
 }
 
-// The score counts every right answer stored for the half, also those given before the test.
+// A test is a test of the morning half, whichever half the tabs listed last: the score counts every
+// right answer stored for it, also those given before the test, and the answered count is taken
+// afresh.
 void PracticeWindow::ShowTestResult() {
-  OpenQuery(platform::Sql::SelectAll(practiceState.questionTable)
-                .Where(names::kVerdict, names::kRight)
-                .And(names::kMark, practiceState.examHalf)
-                .Text());
-  scoreBox_.SetCaption(ToText(records_.RecordCount()));
-  records_.Close();
-  answeredBox_.SetCaption(ToText(practiceState.answeredCount));
+  scoreBox_.SetCaption(ToText(CountRecordsOfHalf(names::kMorning, names::kVerdict, names::kRight)));
+  answeredBox_.SetCaption(ToText(AnsweredIn(names::kMorning)));
   timeUsedBox_.SetCaption(clockLabel_.Caption());
   bool passed = platform::Text::ToInteger(scoreBox_.Caption()) >= kPassMark;
   verdictBox_.SetCaption(passed ? "及格" : "不及格");

@@ -24,8 +24,8 @@ TEST_F(PaperPracticeActionsTest, ContentTabsFollowTheirStateTable) {
       {2, ViewState::AfternoonQuestionsLoaded, 5, false},
       {3, ViewState::AfternoonAnalysisLoaded, 5, false},
       {4, ViewState::AfternoonAnalysisLoaded, 5, false},
-      {3, ViewState::AnalysisLoaded, 5, false},  // entering tab 3 again: state 1, nothing loaded
-      {0, ViewState::QuestionsLoaded, 5, true},  // so tab 0 keeps the afternoon list
+      {3, ViewState::AnalysisLoaded, 5, false},   // entering tab 3 again: state 1, nothing loaded
+      {0, ViewState::QuestionsLoaded, 75, true},  // tab 0 still takes the morning half back
       {2, ViewState::AfternoonQuestionsLoaded, 5, false},
       {0, ViewState::QuestionsLoaded, 75, true},
   };
@@ -44,6 +44,18 @@ TEST_F(PaperPracticeActionsTest, ContentTabsFollowTheirStateTable) {
     // Outside a test the answer sheet hidden by the afternoon tabs stays hidden.
     EXPECT_FALSE(paper.Find("答题区选择区").Visible());
   });
+}
+
+TEST_F(PaperPracticeActionsTest, AnswersDuringATestGoToTheMorningQuestionsWhateverTheTabsDid) {
+  ChoosePaperOne();
+  InPaperWindow([&](Window& paper) {
+    runtime.Click(paper, "开始测试按钮");
+    for (int tab : {2, 3, 4, 3, 0}) runtime.SwitchTab(paper, "真题测试的选择夹框", tab);
+    EXPECT_EQ(practiceState.examHalf, "上午");
+    runtime.Choose(paper, "选择题区1选项2");  // question 1 is B
+    EXPECT_EQ(paper.Find("题目列表框").List().GetCellText(0, 1), "B");
+  });
+  EXPECT_EQ(StoredAnswer(DatabaseFile(), "1"), (Texts{"B", "答对"}));
 }
 
 TEST_F(PaperPracticeActionsTest, ChoosingAPaperRemembersItUnderItsTypeAndLoadsIt) {
@@ -156,6 +168,20 @@ TEST_F(PaperPracticeActionsTest, ATimedTestCountsTheClockAndScoresTheStoredVerdi
     EXPECT_EQ(paper.Find("功能选择夹").Tabs().CurrentTab(), 1);
     runtime.AdvanceClock(5'000);
     EXPECT_EQ(paper.Find("时间显示标签").Caption(), "02:05:00");  // stopped
+  });
+}
+
+TEST_F(PaperPracticeActionsTest, ATestIsScoredOnTheMorningHalfCountedAfresh) {
+  ChoosePaperOne();
+  InPaperWindow([&](Window& paper) {
+    runtime.Click(paper, "开始测试按钮");
+    runtime.Choose(paper, "选择题区1选项2");  // question 1 is B: right
+    runtime.SwitchTab(paper, "真题测试的选择夹框", 2);
+    // Answered meanwhile, and not counted by the progress yet.
+    ExecuteOnFile(DatabaseFile(), "UPDATE 卷一 SET ni = 'C' WHERE bianhao = '10'");
+    runtime.Click(paper, "结束交卷按钮");
+    EXPECT_EQ(paper.Find("答题得分显示框").Caption(), "2");
+    EXPECT_EQ(paper.Find("答题数量显示框").Caption(), "4");
   });
 }
 
