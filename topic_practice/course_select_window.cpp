@@ -77,16 +77,16 @@ void CourseSelectWindow::OnCategoryListItemSelected() {
 
 void CourseSelectWindow::OnCourseListItemSelected() {}
 
-// Hands the selected course over, if one is selected, and opens the topic practice window in
-// every case; this window stays hidden until that one closes.
+// Hands the selected course over and opens the topic practice window on it; this window stays
+// hidden until that one closes. Without a course selected nothing happens: the topic window would
+// open on whatever course or paper the practice record held last.
 void CourseSelectWindow::OnCourseListDoubleClicked() {
   const platform::ListView& courses = courseList_.List();
   int row = courses.Selection();
-  if (!courses.GetCellText(row, 0).empty()) {
-    practiceState.questionTable = courses.GetCellText(row, 0);
-    practiceState.pageFolder = courses.GetCellText(row, 1);
-    practiceState.topicCategory = courses.GetCellText(row, 2);
-  }
+  if (courses.GetCellText(row, 0).empty()) return;
+  practiceState.questionTable = courses.GetCellText(row, 0);
+  practiceState.pageFolder = courses.GetCellText(row, 1);
+  practiceState.topicCategory = courses.GetCellText(row, 2);
   SetVisible(false);
   Window::Load<TopicPracticeWindow>();
 }

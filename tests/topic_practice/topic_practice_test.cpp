@@ -8,6 +8,7 @@
 #include "practice_database.h"
 #include "program_fixture.h"
 #include "topic_practice/course_select_window.h"
+#include "topic_practice/topic_practice_window.h"
 
 namespace quorvane {
 namespace {
@@ -100,6 +101,35 @@ TEST_F(TopicPracticeTest, AnswersMarkTheirRowAndPagesFollowTheCoursesList) {
   });
 }
 
+// Question 6 stands alone on the first listed page; 7 to 10 belong to another category, so the
+// next listed page after page 6 is page 16, which does not begin at question 7.
+TEST_F(TopicPracticeTest, PageStepsGoToListedPagesOnly) {
+  ExecuteOnFile(DatabaseFile(),
+                "UPDATE \"1号课程\" SET 动态常量 = '1' WHERE bianhao = '6';"
+                "UPDATE \"1号课程\" SET 分类 = 's2' WHERE bianhao IN ('7','8','9','10')");
+  InCourse(0, [&](Window&, Window& topic) {
+    auto page = [&] { return topic.Find("题号页面是否变化标记号标签").Caption(); };
+    ASSERT_EQ(Column(topic, "题目列表框", 0), (Texts{"6", "16", "17", "18", "19", "20"}));
+    runtime.Click(topic, "下一大题按钮");
+    EXPECT_EQ(page(), "16");
+    // The previous-page button is never shown in this window; shown here, it still keeps to the
+    // course's own pages.
+    topic.Find("上一大题按钮").SetVisible(true);
+    runtime.Click(topic, "上一大题按钮");
+    EXPECT_EQ(page(), "6");
+    runtime.Click(topic, "上一大题按钮");  // before the course's first question: no step
+    EXPECT_EQ(page(), "6");
+  });
+}
+
+TEST_F(TopicPracticeTest, ClosingTheTopicWindowByItsFrameShowsTheCoursesAgain) {
+  InCourse(0, [&](Window& courses, Window& topic) {
+    runtime.Close(topic);
+    EXPECT_TRUE(topic.Destroyed());
+    EXPECT_TRUE(courses.Visible());
+  });
+}
+
 TEST_F(TopicPracticeTest, ClearingResetsOnlyTheCoursesCategory) {
   InCourse(0, [&](Window&, Window& topic) {
     runtime.Choose(topic, "选择题区1选项1");
@@ -121,17 +151,18 @@ TEST_F(TopicPracticeTest, AnAfternoonCourseIsReadWithoutAnAnswerSheet) {
   });
 }
 
-TEST_F(TopicPracticeTest, ADoubleClickWithoutACourseStillOpensOnTheLastCourse) {
-  practiceState.questionTable = "1号课程";
-  practiceState.pageFolder = "c1";
-  practiceState.topicCategory = "s1";
+TEST_F(TopicPracticeTest, ADoubleClickWithoutACourseOpensNothing) {
+  practiceState.questionTable = "卷一";  // what a paper window left
   runtime.AddScene([&](Window& courses) {
-    runtime.AddScene(
-        [&](Window& topic) { EXPECT_EQ(topic.Find("题目列表框").List().ItemCount(), 10); });
-    runtime.DoubleClickRow(courses, "课程列表框", -1);
+    runtime.SelectRow(courses, "专题类别框", 0);
+    runtime.DoubleClickRow(courses, "课程列表框", -1);  // no course selected
+    courses.Find("课程列表框").List().SetCellText(0, 0, "");
+    runtime.DoubleClickRow(courses, "课程列表框", 0);  // a row without a title
+    EXPECT_TRUE(courses.Visible());
+    EXPECT_EQ(Window::OpenInstance<TopicPracticeWindow>(), nullptr);
   });
   Window::Load<CourseSelectWindow>();
-  EXPECT_EQ(practiceState.questionTable, "1号课程");
+  EXPECT_EQ(practiceState.questionTable, "卷一");
 }
 
 }  // namespace
