@@ -2,7 +2,9 @@
 // arithmetic behind computed questions and the lettering of their options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "mhtml_reader.h"
@@ -176,6 +178,67 @@ TEST(ComputedKindsTest, EveryKindGivesFourDistinctOptionsWithTheAnswerAtTheKey) 
   }
   EXPECT_GE(areas.size(), 7u);
 }
+
+// The first instance of a kind, over seeds from 1, whose stem contains `stemPart`.
+std::optional<ComputedQuestion> InstanceWithStem(std::string_view kindName,
+                                                 std::string_view stemPart) {
+  for (const ComputedKind& kind : AllComputedKinds()) {
+    if (kind.name != kindName) continue;
+    for (uint32_t seed = 1; seed <= 20000; ++seed) {
+      RandomSource random(seed);
+      ComputedQuestion computed = kind.make(random);
+      if (computed.stem.find(stemPart) != std::string::npos) return computed;
+    }
+  }
+  return std::nullopt;
+}
+
+struct AnalysisCase {
+  std::string kind;
+  std::string stemPart;
+  std::string step;  // expected in the analysis
+
+  friend void PrintTo(const AnalysisCase& value, std::ostream* out) { *out << value.step; }
+};
+
+class ComputedAnalysisTest : public testing::TestWithParam<AnalysisCase> {};
+
+// A condition is stated with its unknown before the value that meets it, and a rounded figure
+// follows ≈ while an exact one follows =.
+TEST_P(ComputedAnalysisTest, WritesTheStep) {
+  const std::optional<ComputedQuestion> computed =
+      InstanceWithStem(GetParam().kind, GetParam().stemPart);
+  ASSERT_TRUE(computed.has_value()) << GetParam().kind << ": " << GetParam().stemPart;
+  EXPECT_NE(computed->why.find(GetParam().step), std::string::npos) << computed->why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComputedAnalysisTest,
+    testing::Values(
+        AnalysisCase{"subnet-count", "至少能容纳 46 台主机",
+                     "2<sup>h</sup> - 2 ≥ 46，最小 h = 6（2<sup>6</sup> - 2 = 62）"},
+        AnalysisCase{"mask-for-hosts", "有 46 台主机",
+                     "2<sup>h</sup> - 2 ≥ 46，最小 h = 6（2<sup>6</sup> - 2 = 62）"},
+        AnalysisCase{"yearly-downtime", "不低于 99.99%", "8760 × 0.0001 ≈ 0.88 小时"},
+        AnalysisCase{"yearly-downtime", "不低于 99.5%", "8760 × 0.005 = 43.8 小时"},
+        AnalysisCase{"availability", "（MTBF）为 2000 小时，平均修复时间（MTTR）为 20 小时",
+                     "2000 ÷ (2000 + 20) ≈ 99.01%"},
+        AnalysisCase{"availability", "（MTBF）为 1995 小时，平均修复时间（MTTR）为 5 小时",
+                     "1995 ÷ (1995 + 5) = 99.75%"},
+        AnalysisCase{"polling-load",
+                     "每隔 60 秒用 SNMP 轮询一次全部 50 "
+                     "台设备，每台设备每次轮询的请求和响应报文合计 200 字节",
+                     "80000 bit ÷ 60 s ≈ 1.33 kb/s"},
+        AnalysisCase{"polling-load",
+                     "每隔 10 秒用 SNMP 轮询一次全部 100 "
+                     "台设备，每台设备每次轮询的请求和响应报文合计 250 字节",
+                     "200000 bit ÷ 10 s = 20 kb/s"},
+        AnalysisCase{"forwarding-rate", "端口速率为 1 Gb/s", "1 Gb/s ÷ 672 bit ≈ 1.4881 Mpps"}),
+    [](const testing::TestParamInfo<AnalysisCase>& info) {
+      std::string name = info.param.kind + "_" + std::to_string(info.index);
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
 
 TEST(ComputedSourceTest, DealsTheCorrectLetterEvenlyWithoutRepeatingAStem) {
   ComputedSource source(5);

@@ -46,6 +46,12 @@ int OctetOf(uint32_t address, int index) { return (address >> (24 - 8 * index)) 
 
 std::string Power(int exponent) { return "2<sup>" + std::to_string(exponent) + "</sup>"; }
 
+// The condition on the host bits h of a subnet for `hosts` hosts, then the value that meets it.
+std::string HostBitsCondition(int hosts, int hostBits) {
+  return "2<sup>h</sup> - 2 ≥ " + std::to_string(hosts) + "，最小 h = " + std::to_string(hostBits) +
+         "（" + Power(hostBits) + " - 2 = " + std::to_string((1 << hostBits) - 2) + "）";
+}
+
 // How the octet in which the prefix ends decides the subnet: shared by several explanations.
 std::string PartialOctetExplanation(uint32_t address, int prefix) {
   const int index = prefix / 8;
@@ -126,12 +132,11 @@ ComputedQuestion MaskForHosts(RandomSource& random) {
           ToText(Mask(prefix)),
           {ToText(Mask(prefix + 1)), ToText(Mask(prefix - 1)), ToText(Mask(prefix + 2)),
            ToText(Mask(prefix - 2))},
-          "主机位数 h 须满足 " + Power(hostBits) + " - 2 ≥ " + std::to_string(hosts) +
-              "：h = " + std::to_string(hostBits) + " 时可容纳 " +
-              std::to_string((1 << hostBits) - 2) + " 台，而 h = " + std::to_string(hostBits - 1) +
-              " 时只能容纳 " + std::to_string((1 << (hostBits - 1)) - 2) +
-              " 台，不够。前缀长度为 32 - " + std::to_string(hostBits) + " = " +
-              std::to_string(prefix) + "，子网掩码为 " + ToText(Mask(prefix)) + "。"};
+          "主机位数 h 须满足 " + HostBitsCondition(hosts, hostBits) +
+              "；h = " + std::to_string(hostBits - 1) + " 时只能容纳 " +
+              std::to_string((1 << (hostBits - 1)) - 2) + " 台，不够。前缀长度为 32 - " +
+              std::to_string(hostBits) + " = " + std::to_string(prefix) + "，子网掩码为 " +
+              ToText(Mask(prefix)) + "。"};
 }
 
 ComputedQuestion SubnetCount(RandomSource& random) {
@@ -148,10 +153,10 @@ ComputedQuestion SubnetCount(RandomSource& random) {
           {count(subnetBits + 1), count(subnetBits - 1), count(subnetBits + 2),
            std::to_string((1 << hostBits) - 2), count(subnetBits + 3)},
           "每个子网至少容纳 " + std::to_string(hosts) + " 台主机，需要主机位 h 满足 " +
-              Power(hostBits) + " - 2 ≥ " + std::to_string(hosts) + "，最小 h = " +
-              std::to_string(hostBits) + "。可用于划分子网的位数为 32 - " + std::to_string(prefix) +
-              " - " + std::to_string(hostBits) + " = " + std::to_string(subnetBits) +
-              "，子网数为 " + Power(subnetBits) + " = " + count(subnetBits) + "。"};
+              HostBitsCondition(hosts, hostBits) + "。可用于划分子网的位数为 32 - " +
+              std::to_string(prefix) + " - " + std::to_string(hostBits) + " = " +
+              std::to_string(subnetBits) + "，子网数为 " + Power(subnetBits) + " = " +
+              count(subnetBits) + "。"};
 }
 
 std::string Binary(int octet) {

@@ -1,6 +1,7 @@
 #include "tools/question_bank/computed_question.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -42,6 +43,14 @@ std::string FormatNumber(double value, int decimals) {
   }
   if (text == "-0") text = "0";
   return text;
+}
+
+std::string ResultText(double value, int decimals) {
+  // In units of the last place shown, an exact figure is a whole number up to the binary noise
+  // of products such as 8760 × 0.005.
+  const double inLastPlaces = value * std::pow(10.0, decimals);
+  const bool exact = std::abs(inLastPlaces - std::round(inLastPlaces)) < 1e-6;
+  return (exact ? "= " : "≈ ") + FormatNumber(value, decimals);
 }
 
 }  // namespace question_bank

@@ -32,4 +32,8 @@ MorningQuestion LetterQuestion(std::string_view area, const ComputedQuestion& co
 // Decimal text of a number with at most `decimals` places and no trailing zeros: 2.50 -> "2.5".
 std::string FormatNumber(double value, int decimals = 2);
 
+// A result as an analysis writes it after its calculation: "= 43.8" when the figure with at most
+// `decimals` places is exact, "≈ 0.88" when it is rounded.
+std::string ResultText(double value, int decimals = 2);
+
 }  // namespace question_bank

@@ -58,7 +58,7 @@ ComputedQuestion ForwardingRate(RandomSource& random) {
           {rate(megabits / (64.0 * 8.0)), rate(megabits / (72.0 * 8.0)), rate(megabits / 84.0),
            rate(mpps * 2)},
           "每个最短帧在线路上占用 64 + 8 + 12 = 84 字节 = 672 bit 的时间，包转发率 = " + port +
-              " ÷ 672 bit ≈ " + rate(mpps) + "。"};
+              " ÷ 672 bit " + ResultText(mpps, 4) + " Mpps。"};
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ ComputedQuestion Availability(RandomSource& random) {
           {value(100.0 * mttr / (mtbf + mttr)), value(100.0 * mtbf / (mtbf + 2 * mttr)),
            value(100.0 * mtbf / (mtbf + mttr / 2.0)), value(100.0 * mtbf / (mtbf + 4 * mttr))},
           "可用性 A = MTBF ÷ (MTBF + MTTR) = " + std::to_string(mtbf) + " ÷ (" +
-              std::to_string(mtbf) + " + " + std::to_string(mttr) + ") ≈ " + value(percent) + "。"};
+              std::to_string(mtbf) + " + " + std::to_string(mttr) + ") " + ResultText(percent) +
+              "%。"};
 }
 
 struct Target {
@@ -38,7 +39,7 @@ ComputedQuestion YearlyDowntime(RandomSource& random) {
            value(8760 * target.downFraction * 60)},
           "允许的停机比例为 1 - " + target.percent + "% = " + FormatNumber(target.downFraction, 4) +
               "；全年共 365 × 24 = 8760 小时，停机时间不超过 8760 × " +
-              FormatNumber(target.downFraction, 4) + " = " + value(hours) + "。"};
+              FormatNumber(target.downFraction, 4) + " " + ResultText(hours) + " 小时。"};
 }
 
 ComputedQuestion PollingLoad(RandomSource& random) {
@@ -56,7 +57,7 @@ ComputedQuestion PollingLoad(RandomSource& random) {
           "每个轮询周期传送 " + std::to_string(devices) + " × " + std::to_string(bytes) +
               " × 8 = " + std::to_string(devices * bytes * 8) +
               " bit，平均速率 = " + std::to_string(devices * bytes * 8) + " bit ÷ " +
-              std::to_string(seconds) + " s = " + rate(kilobits) + "。"};
+              std::to_string(seconds) + " s " + ResultText(kilobits) + " kb/s。"};
 }
 
 }  // namespace
