@@ -167,16 +167,77 @@ TEST(ComputedKindsTest, EveryKindGivesFourDistinctOptionsWithTheAnswerAtTheKey) 
       const MorningQuestion question = LetterQuestion(kind.area, computed, key);
       const std::set<std::string> options(question.options.begin(), question.options.end());
       ASSERT_EQ(options.size(), 4u) << kind.name << ": " << computed.stem;
-      EXPECT_EQ(question.options[key - 'A'], computed.answer) << kind.name;
+      EXPECT_EQ(question.options[key - 'A'], computed.answer.text) << kind.name;
       EXPECT_TRUE(question.computed);
       EXPECT_FALSE(computed.why.empty()) << kind.name;
       // Generated texts use only the markup that content files may use.
-      for (const std::string& text : {computed.stem, computed.answer, computed.why}) {
+      for (const std::string& text : {computed.stem, computed.answer.text, computed.why}) {
         EXPECT_EQ(ContentToHtml(text), text) << kind.name;
       }
     }
   }
   EXPECT_GE(areas.size(), 7u);
+}
+
+// The kinds whose answer is an estimate, rounded or reached with approximations; every other
+// kind's answer is exact.
+const std::set<std::string_view> kEstimateKinds = {
+    "shannon-capacity", "forwarding-rate", "availability", "yearly-downtime", "polling-load"};
+
+TEST(ComputedKindsTest, EveryWrongOptionIsClearlyApartFromTheKey) {
+  for (const ComputedKind& kind : AllComputedKinds()) {
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+      RandomSource random(seed);
+      const ComputedQuestion computed = kind.make(random);
+      ASSERT_EQ(computed.answer.figure.has_value(), kEstimateKinds.contains(kind.name))
+          << kind.name;
+      const char key = static_cast<char>('A' + seed % 4);
+      const MorningQuestion question = LetterQuestion(kind.area, computed, key);
+      for (int i = 0; i < 4; ++i) {
+        if ('A' + i == key) continue;
+        const auto wrong = std::find_if(
+            computed.wrongAnswers.begin(), computed.wrongAnswers.end(),
+            [&](const Choice& candidate) { return candidate.text == question.options[i]; });
+        ASSERT_NE(wrong, computed.wrongAnswers.end()) << kind.name << ": " << question.options[i];
+        EXPECT_TRUE(ClearlyApart(computed.answer, *wrong))
+            << kind.name << ": " << question.options[i] << " beside the key "
+            << computed.answer.text << " in " << computed.stem;
+      }
+    }
+  }
+}
+
+struct ApartCase {
+  std::string name;
+  Choice answer;
+  Choice wrong;
+  bool apart;
+};
+
+TEST(ClearlyApartTest, ExactAnswersNeedAnotherTextAndEstimatesAClearGap) {
+  const std::vector<ApartCase> cases = {
+      {"exact, one apart", Choice("4301"), Choice("4300"), true},
+      {"exact, same text", Choice("4301"), Choice("4301"), false},
+      {"estimate, 4 % below", Choice("约 35 kb/s", 34.59), Choice("约 33 kb/s", 33.22), false},
+      {"estimate, 4 % above", Choice("约 35 kb/s", 34.59), Choice("约 36 kb/s", 36.0), false},
+      {"estimate, 12 % below", Choice("约 35 kb/s", 34.59), Choice("约 30 kb/s", 30.4), true},
+      {"estimate, far but without a figure", Choice("约 35 kb/s", 34.59), Choice("约 69 kb/s"),
+       false},
+  };
+  for (const ApartCase& c : cases) {
+    EXPECT_EQ(ClearlyApart(c.answer, c.wrong), c.apart) << c.name;
+  }
+}
+
+TEST(LetterQuestionTest, LeavesOutAWrongAnswerNearAnEstimate) {
+  // 10 kHz at 10 dB: 10 × log2 11 ≈ 34.59 kb/s, and the shortcut 10 × log2 10 ≈ 33.22 kb/s.
+  const ComputedQuestion computed{"某信道的带宽为 10 kHz，信噪比为 10 dB……",
+                                  Choice("约 35 kb/s", 34.59),
+                                  {Choice("约 69 kb/s", 69.19), Choice("约 33 kb/s", 33.22),
+                                   Choice("约 17 kb/s", 17.3), Choice("约 100 kb/s", 100)},
+                                  "……"};
+  EXPECT_EQ(LetterQuestion("数据通信基础", computed, 'B').options,
+            (std::array<std::string, 4>{"约 69 kb/s", "约 35 kb/s", "约 17 kb/s", "约 100 kb/s"}));
 }
 
 // The first instance of a kind, over seeds from 1, whose stem contains `stemPart`.

@@ -7,17 +7,24 @@
 
 namespace question_bank {
 
+bool ClearlyApart(const Choice& answer, const Choice& wrong) {
+  if (wrong.text == answer.text) return false;
+  if (!answer.figure) return true;
+  return wrong.figure &&
+         std::abs(*wrong.figure - *answer.figure) >= kLeastEstimateGap * std::abs(*answer.figure);
+}
+
 MorningQuestion LetterQuestion(std::string_view area, const ComputedQuestion& computed, char key) {
   std::vector<std::string> wrong;
-  for (const std::string& candidate : computed.wrongAnswers) {
+  for (const Choice& candidate : computed.wrongAnswers) {
     if (wrong.size() == 3) break;
-    if (candidate != computed.answer &&
-        std::find(wrong.begin(), wrong.end(), candidate) == wrong.end()) {
-      wrong.push_back(candidate);
+    if (ClearlyApart(computed.answer, candidate) &&
+        std::find(wrong.begin(), wrong.end(), candidate.text) == wrong.end()) {
+      wrong.push_back(candidate.text);
     }
   }
   if (wrong.size() < 3) {
-    throw std::logic_error("computed question with fewer than three distinct wrong answers: " +
+    throw std::logic_error("computed question with fewer than three clearly wrong answers: " +
                            computed.stem);
   }
   MorningQuestion question;
@@ -28,7 +35,7 @@ MorningQuestion LetterQuestion(std::string_view area, const ComputedQuestion& co
   question.computed = true;
   auto next = wrong.begin();
   for (int i = 0; i < 4; ++i) {
-    question.options[i] = ('A' + i == key) ? computed.answer : *next++;
+    question.options[i] = ('A' + i == key) ? computed.answer.text : *next++;
   }
   return question;
 }

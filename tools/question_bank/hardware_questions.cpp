@@ -48,7 +48,7 @@ ComputedQuestion ForwardingRate(RandomSource& random) {
   const int megabits = random.PickFrom(std::vector<int>{100, 1000, 10000});
   // A shortest frame of 64 bytes travels with 8 bytes of preamble and a 12-byte gap.
   const double mpps = megabits / (84.0 * 8.0);
-  const auto rate = [](double value) { return FormatNumber(value, 4) + " Mpps"; };
+  const auto rate = [](double value) { return Choice{FormatNumber(value, 4) + " Mpps", value}; };
   const std::string port = megabits >= 1000 ? std::to_string(megabits / 1000) + " Gb/s"
                                             : std::to_string(megabits) + " Mb/s";
   return {"以太网端口速率为 " + port +

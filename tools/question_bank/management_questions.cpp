@@ -10,7 +10,8 @@ ComputedQuestion Availability(RandomSource& random) {
   const int mtbf = random.PickFrom(std::vector<int>{990, 1995, 2000, 4995, 5000, 9990});
   const int mttr = random.PickFrom(std::vector<int>{5, 10, 20});
   const double percent = 100.0 * mtbf / (mtbf + mttr);
-  const auto value = [](double p) { return FormatNumber(p, 2) + "%"; };
+  // Availabilities crowd just under 100 %, so they are compared by their share of downtime.
+  const auto value = [](double p) { return Choice{FormatNumber(p, 2) + "%", 100 - p}; };
   return {"某网络设备的平均无故障时间（MTBF）为 " + std::to_string(mtbf) +
               " 小时，平均修复时间（MTTR）为 " + std::to_string(mttr) +
               " 小时，该设备的可用性约为（　）。",
@@ -31,7 +32,7 @@ ComputedQuestion YearlyDowntime(RandomSource& random) {
   const Target target = random.PickFrom(
       std::vector<Target>{{"99.5", 0.005}, {"99.9", 0.001}, {"99.95", 0.0005}, {"99.99", 0.0001}});
   const double hours = 8760 * target.downFraction;
-  const auto value = [](double h) { return FormatNumber(h, 2) + " 小时"; };
+  const auto value = [](double h) { return Choice{FormatNumber(h, 2) + " 小时", h}; };
   return {"某业务系统要求全年可用性不低于 " + target.percent +
               "%，按一年 365 天计算，全年累计停机时间不能超过（　）。",
           value(hours),
@@ -47,7 +48,7 @@ ComputedQuestion PollingLoad(RandomSource& random) {
   const int bytes = random.PickFrom(std::vector<int>{200, 250, 400, 500});
   const int seconds = random.PickFrom(std::vector<int>{5, 10, 20, 60});
   const double kilobits = devices * bytes * 8.0 / seconds / 1000.0;
-  const auto rate = [](double value) { return FormatNumber(value, 2) + " kb/s"; };
+  const auto rate = [](double value) { return Choice{FormatNumber(value, 2) + " kb/s", value}; };
   return {"网管站每隔 " + std::to_string(seconds) + " 秒用 SNMP 轮询一次全部 " +
               std::to_string(devices) + " 台设备，每台设备每次轮询的请求和响应报文合计 " +
               std::to_string(bytes) +

@@ -53,7 +53,7 @@ ComputedQuestion LongestPrefixMatch(RandomSource& random) {
   std::vector<Route> listed = routes;
   random.Shuffle(listed);
   std::string table;
-  std::vector<std::string> wrong;
+  std::vector<Choice> wrong;
   for (const Route& route : listed) {
     table +=
         "<br>目的网络 " + WithPrefix(route.network, route.prefix) + "，下一跳 " + route.nextHop;
@@ -103,7 +103,7 @@ ComputedQuestion RootBridge(RandomSource& random) {
   };
   const Bridge root = *std::min_element(bridges.begin(), bridges.end(), before);
   std::string table;
-  std::vector<std::string> wrong;
+  std::vector<Choice> wrong;
   std::string tied;
   for (const Bridge& bridge : bridges) {
     table += "<br>" + bridge.name + "：优先级 " + std::to_string(bridge.priority) + "，MAC 地址 " +

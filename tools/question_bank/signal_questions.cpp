@@ -32,7 +32,11 @@ ComputedQuestion ShannonCapacity(RandomSource& random) {
   const int decibels = random.PickFrom(std::vector<int>{10, 20, 30, 40});
   const double ratio = std::pow(10.0, decibels / 10.0);
   const double capacity = bandwidth * std::log2(1 + ratio);
-  const auto rate = [](double kbps) { return "约 " + FormatNumber(std::round(kbps), 0) + " kb/s"; };
+  const auto rate = [](double kbps) {
+    return Choice{"约 " + FormatNumber(std::round(kbps), 0) + " kb/s", kbps};
+  };
+  // B·log2(dB figure) is the slip of taking the decibels for the ratio; at 10 dB it lands within
+  // a few percent of the answer, where the lettering leaves it out.
   return {"某信道的带宽为 " + std::to_string(bandwidth) + " kHz，信噪比为 " +
               std::to_string(decibels) + " dB。按照香农定理，该信道的最大数据速率为（　）。",
           rate(capacity),
