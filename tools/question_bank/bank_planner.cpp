@@ -22,13 +22,14 @@ std::vector<CaseStudy> CasesOfCourse(const std::vector<CaseStudy>& cases, size_t
 Bank PlanBank(const Content& content) {
   Bank bank;
   HandWrittenPool pool(content.morning, kPoolSeed);
+  PaperQuestions inPapers;
   size_t nextCase = 0;
   for (const PaperSpec& spec : RealPaperSpecs()) {
-    bank.realPapers.push_back(PlanPaper(spec, pool, content.cases, nextCase));
+    bank.realPapers.push_back(PlanPaper(spec, pool, content.cases, nextCase, inPapers));
     nextCase += kCasesPerPaper;
   }
   for (const PaperSpec& spec : MockPaperSpecs()) {
-    bank.mockPapers.push_back(PlanPaper(spec, pool, content.cases, nextCase));
+    bank.mockPapers.push_back(PlanPaper(spec, pool, content.cases, nextCase, inPapers));
     nextCase += kCasesPerPaper;
   }
   const std::vector<CategorySpec> categories = CategorySpecs();

@@ -9,19 +9,21 @@ namespace {
 // The questions of one area: its hand-written share, computed ones for the rest, and for an area
 // without computed kinds whose hand-written questions ran out, questions of other areas.
 std::vector<MorningQuestion> AreaSection(const AreaQuota& quota, HandWrittenPool& pool,
-                                         ComputedSource& computed, std::set<int>& chosen,
-                                         std::set<std::string>& stems, RandomSource& random) {
+                                         ComputedSource& computed, std::set<std::string>& stems,
+                                         PaperQuestions& inPapers, RandomSource& random) {
   std::vector<MorningQuestion> section =
-      pool.Take(quota.area, quota.questions - quota.computed, chosen);
+      pool.Take(quota.area, quota.questions - quota.computed, inPapers.handWritten);
   int missing = quota.questions - static_cast<int>(section.size());
   if (!computed.HasKinds(quota.area) && missing > 0) {
-    for (MorningQuestion& borrowed : pool.TakeAny(missing, chosen)) {
+    for (MorningQuestion& borrowed : pool.TakeAny(missing, inPapers.handWritten)) {
       section.push_back(std::move(borrowed));
     }
     missing = quota.questions - static_cast<int>(section.size());
   }
   for (const MorningQuestion& question : section) stems.insert(question.stem);
-  for (int i = 0; i < missing; ++i) section.push_back(computed.Make(quota.area, stems));
+  for (int i = 0; i < missing; ++i) {
+    section.push_back(computed.Make(quota.area, stems, inPapers.stems));
+  }
   random.Shuffle(section);
   return section;
 }
@@ -29,17 +31,18 @@ std::vector<MorningQuestion> AreaSection(const AreaQuota& quota, HandWrittenPool
 }  // namespace
 
 QuestionTable PlanPaper(const PaperSpec& spec, HandWrittenPool& pool,
-                        const std::vector<CaseStudy>& cases, size_t firstCase) {
+                        const std::vector<CaseStudy>& cases, size_t firstCase,
+                        PaperQuestions& inPapers) {
   RandomSource random(spec.seed);
   ComputedSource computed(spec.seed + 1);
-  std::set<int> chosen;
   std::set<std::string> stems;
   std::vector<MorningQuestion> morning;
   for (const AreaQuota& quota : kPaperBlueprint) {
-    for (MorningQuestion& question : AreaSection(quota, pool, computed, chosen, stems, random)) {
+    for (MorningQuestion& question : AreaSection(quota, pool, computed, stems, inPapers, random)) {
       morning.push_back(std::move(question));
     }
   }
+  inPapers.stems.merge(stems);
 
   QuestionTable table{spec.name, spec.folder, false, {}};
   size_t next = 0;

@@ -69,7 +69,8 @@ char ComputedSource::NextKey() {
   return key;
 }
 
-MorningQuestion ComputedSource::Make(std::string_view area, std::set<std::string>& stems) {
+MorningQuestion ComputedSource::Make(std::string_view area, std::set<std::string>& stems,
+                                     const std::set<std::string>& elsewhere) {
   std::vector<ComputedKind> candidates;
   for (const ComputedKind& kind : kinds_) {
     if (kind.area == area || !HasKinds(area)) candidates.push_back(kind);
@@ -79,13 +80,18 @@ MorningQuestion ComputedSource::Make(std::string_view area, std::set<std::string
   ComputedQuestion computed;
   const ComputedKind* kind = nullptr;
   size_t& turn = turns_[std::string(area)];
-  for (size_t tried = 0; tried < candidates.size(); ++tried) {
-    kind = &candidates[turn++ % candidates.size()];
-    for (int attempt = 0; attempt < kAttemptsPerKind; ++attempt) {
-      computed = kind->make(random_);
-      if (!stems.contains(computed.stem)) {
-        stems.insert(computed.stem);
-        return LetterQuestion(kind->area, computed, NextKey());
+  // A repeat of a stem used elsewhere is better than one within `stems`.
+  for (const bool avoidElsewhere : {true, false}) {
+    for (size_t tried = 0; tried < candidates.size(); ++tried) {
+      kind = &candidates[turn++ % candidates.size()];
+      for (int attempt = 0; attempt < kAttemptsPerKind; ++attempt) {
+        computed = kind->make(random_);
+        const bool used =
+            stems.contains(computed.stem) || (avoidElsewhere && elsewhere.contains(computed.stem));
+        if (!used) {
+          stems.insert(computed.stem);
+          return LetterQuestion(kind->area, computed, NextKey());
+        }
       }
     }
   }

@@ -38,17 +38,19 @@ class HandWrittenPool {
   std::vector<int> uses_;   // per index
 };
 
-// Makes computed questions: the kinds of an area take turns, a stem already in the paper is
-// avoided while the parameters allow, and the correct letters are dealt evenly over A to D.
+// Makes computed questions: the kinds of an area take turns, a stem already in the paper (or in
+// another paper) is avoided while the parameters allow, and the correct letters are dealt evenly
+// over A to D.
 class ComputedSource {
  public:
   explicit ComputedSource(uint32_t seed);
 
   bool HasKinds(std::string_view area) const;
 
-  // A question of `area` (of any area when it has no kinds) whose stem is not yet in `stems`;
-  // its stem is added.
-  MorningQuestion Make(std::string_view area, std::set<std::string>& stems);
+  // A question of `area` (of any area when it has no kinds) whose stem is not yet in `stems` nor,
+  // while the parameters allow, in `elsewhere` (the other papers); its stem is added to `stems`.
+  MorningQuestion Make(std::string_view area, std::set<std::string>& stems,
+                       const std::set<std::string>& elsewhere = {});
 
  private:
   char NextKey();
