@@ -1,5 +1,5 @@
 // The generator's parts on their own: content reading, markup, GBK pages, MIME encodings, the
-// arithmetic behind computed questions and the lettering of their options.
+// arithmetic behind computed questions, their analyses and the lettering of their options.
 #include <gtest/gtest.h>
 
 #include <algorithm>
