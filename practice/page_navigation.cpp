@@ -18,28 +18,35 @@ constexpr double kAfternoonForwardFloor = 80;
 constexpr double kAfternoonLastPage = 105;
 constexpr double kAfternoonBackLimit = 100;
 
+// The afternoon half steps by page ids, forward only to pages 81 to 105, back only to 101 and up.
+std::optional<std::string> NextAfternoonPage(double pageId) {
+  if (IsGreater(pageId + 1, kAfternoonLastPage) || !IsGreater(pageId + 1, kAfternoonForwardFloor)) {
+    return std::nullopt;
+  }
+  return ToText(pageId + 1);
+}
+
+std::optional<std::string> PreviousAfternoonPage(double pageId) {
+  if (!IsGreater(pageId - 1, kAfternoonBackLimit)) return std::nullopt;
+  return ToText(pageId - 1);
+}
+
 }  // namespace
 
-// A step looks its target up first: a target no record holds changes nothing, so the page in view
-// and both buttons stay as they are.
 void PracticeWindow::OnNextPageClicked() {
   double page = ToNumber(pageLabel_.Caption());
   switch (CurrentContentTab()) {
-    case ContentTab::QuestionTab: {
-      std::optional<std::string> next = NextPageQuestion(page);
-      if (!next || !OpenPageRecord(names::kNumber, *next)) return;
-      practiceState.currentQuestionNo = *next;
-      break;
-    }
-    case ContentTab::AfternoonQuestionTab: {
-      if (IsGreater(page + 1, kAfternoonLastPage) || !IsGreater(page + 1, kAfternoonForwardFloor)) {
+    case ContentTab::QuestionTab:
+      if (!FindStepTarget(names::kNumber, NextPageQuestion(page),
+                          practiceState.currentQuestionNo)) {
         return;
       }
-      std::string next = ToText(page + 1);
-      if (!OpenPageRecord(names::kPageId, next)) return;
-      practiceState.targetPageId = next;
       break;
-    }
+    case ContentTab::AfternoonQuestionTab:
+      if (!FindStepTarget(names::kPageId, NextAfternoonPage(page), practiceState.targetPageId)) {
+        return;
+      }
+      break;
     default:
       return;
   }
@@ -51,25 +58,33 @@ void PracticeWindow::OnNextPageClicked() {
 void PracticeWindow::OnPreviousPageClicked() {
   double page = ToNumber(pageLabel_.Caption());
   switch (CurrentContentTab()) {
-    case ContentTab::QuestionTab: {
-      std::optional<std::string> previous = PreviousPageQuestion(page);
-      if (!previous || !OpenPageRecord(names::kNumber, *previous)) return;
+    case ContentTab::QuestionTab:
+      if (!FindStepTarget(names::kNumber, PreviousPageQuestion(page),
+                          practiceState.currentQuestionNo)) {
+        return;
+      }
       drawnPageLabel_.SetCaption(pageLabel_.Caption());
-      practiceState.currentQuestionNo = *previous;
       break;
-    }
-    case ContentTab::AfternoonQuestionTab: {
-      if (!IsGreater(page - 1, kAfternoonBackLimit)) return;
-      std::string previous = ToText(page - 1);
-      if (!OpenPageRecord(names::kPageId, previous)) return;
-      practiceState.targetPageId = previous;
+    case ContentTab::AfternoonQuestionTab:
+      if (!FindStepTarget(names::kPageId, PreviousAfternoonPage(page),
+                          practiceState.targetPageId)) {
+        return;
+      }
       break;
-    }
     default:
       return;
   }
   TakePageInfo();
   RedrawCurrentTab();
+}
+
+// A step looks its target up first: a target no record holds changes nothing, so the page in view
+// and both buttons stay as they are.
+bool PracticeWindow::FindStepTarget(std::string_view field, std::optional<std::string> target,
+                                    std::string& taken) {
+  if (!target || !OpenPageRecord(field, *target)) return false;
+  taken = std::move(*target);
+  return true;
 }
 
 // A paper's morning half holds questions 1 to 75: the next page starts after this one's last

@@ -91,6 +91,10 @@ class PracticeWindow : public platform::Window {
   // whose id is given; none at the ends of the half.
   virtual std::optional<std::string> NextPageQuestion(double pageId);
   virtual std::optional<std::string> PreviousPageQuestion(double pageId);
+  // Opens the record of a step's target, when there is a target and a record holds it, and then
+  // takes the target into the practice record's field given.
+  bool FindStepTarget(std::string_view field, std::optional<std::string> target,
+                      std::string& taken);
 
   // The timed test. It runs exactly while 结束交卷按钮 is visible.
   void OnStartTestClicked();
