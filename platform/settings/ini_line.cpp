@@ -7,9 +7,7 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t";
 
-std::optional<std::string> DecodeTrimmed(std::string_view bytes) {
-  return Gbk::ToUtf8(TrimBlanks(bytes));
-}
+Result<std::string> DecodeTrimmed(std::string_view bytes) { return Gbk::ToUtf8(TrimBlanks(bytes)); }
 
 }  // namespace
 
@@ -37,19 +35,25 @@ std::string_view TrimBlanks(std::string_view text) {
 
 bool IsSectionHeader(std::string_view content) { return TrimBlanks(content).starts_with('['); }
 
-std::optional<std::string> SectionName(std::string_view content) {
-  std::optional<std::string> header = DecodeTrimmed(content);
-  if (!header || header->size() < 2 || !header->ends_with(']')) return std::nullopt;
-  return std::string(TrimBlanks(std::string_view(*header).substr(1, header->size() - 2)));
+Result<std::string> SectionName(std::string_view content) {
+  Result<std::string> header = DecodeTrimmed(content);
+  if (!header) return header.Error();
+  std::string_view text = header.Value();
+  if (text.size() < 2 || !text.ends_with(']')) {
+    return Failure{FailureKind::Unreadable, "not a section header of the form [name]"};
+  }
+  return std::string(TrimBlanks(text.substr(1, text.size() - 2)));
 }
 
-std::optional<std::string> KeyName(std::string_view content) {
-  size_t equals = content.find('=');
-  if (equals == std::string_view::npos || IsSectionHeader(content)) return std::nullopt;
-  return DecodeTrimmed(content.substr(0, equals));
+bool IsKeyLine(std::string_view content) {
+  return content.find('=') != std::string_view::npos && !IsSectionHeader(content);
 }
 
-std::optional<std::string> ValueText(std::string_view content) {
+Result<std::string> KeyName(std::string_view content) {
+  return DecodeTrimmed(content.substr(0, content.find('=')));
+}
+
+Result<std::string> ValueText(std::string_view content) {
   return DecodeTrimmed(content.substr(ValueOffset(content)));
 }
 

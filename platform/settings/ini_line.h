@@ -1,9 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/result.h"
 
 // The line grammar of a settings file in GBK. Lines are split and classified on the raw bytes where
 // that is safe (a GBK or GB18030 multi-byte character never contains "\n", "=", blanks, nor "[" as
@@ -24,17 +25,19 @@ std::string_view TrimBlanks(std::string_view text);
 // A line whose first non-blank character is "[" begins a section.
 bool IsSectionHeader(std::string_view content);
 
-// The name of a section header of the form "[name]" (blanks trimmed inside and outside the
-// brackets); nullopt for any other header, and for one that is not valid GBK, whose section then
-// matches no name.
-std::optional<std::string> SectionName(std::string_view content);
+// The name of a section header of the form "[name]", blanks trimmed inside and outside the
+// brackets. Fails (Unreadable) for any other header and for one that is not valid GBK: its section
+// then matches no name.
+Result<std::string> SectionName(std::string_view content);
 
-// The key of a line "key=value" that is not a section header, blanks trimmed; nullopt for other
-// lines and for keys that are not valid GBK.
-std::optional<std::string> KeyName(std::string_view content);
+// A line "key=value" that is not a section header holds a key.
+bool IsKeyLine(std::string_view content);
 
-// The value of a key line, blanks trimmed; nullopt when it is not valid GBK.
-std::optional<std::string> ValueText(std::string_view content);
+// The key of a key line, blanks trimmed; fails (Unreadable) when it is not valid GBK.
+Result<std::string> KeyName(std::string_view content);
+
+// The value of a key line, blanks trimmed; fails (Unreadable) when it is not valid GBK.
+Result<std::string> ValueText(std::string_view content);
 
 // The number of bytes of a key line that come before its value: the key, "=" and the blanks after.
 size_t ValueOffset(std::string_view content);

@@ -5,11 +5,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 
 namespace platform::SafeFile {
 namespace {
 
 constexpr mode_t kNewFileMode = 0644;
+
+// A failure on `file`, named with the system's reason in errno.
+Failure SystemFailure(FailureKind kind, const std::filesystem::path& file, std::string_view what) {
+  return {kind,
+          file.string() + ": " + std::string(what) + ": " + std::generic_category().message(errno)};
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -30,56 +37,70 @@ void SyncFolder(const std::filesystem::path& folder) {
   close(fd);
 }
 
-// Writes the bytes into a new temporary file in `folder` and returns its path; nullopt, with no
-// temporary file left, when that fails.
-std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path& folder,
-                                                    const std::filesystem::path& file,
-                                                    std::string_view bytes, mode_t mode) {
+// Writes the bytes into a new temporary file in `folder` and gives its path; on failure no
+// temporary file is left.
+Result<std::filesystem::path> WriteTemporary(const std::filesystem::path& folder,
+                                             const std::filesystem::path& file,
+                                             std::string_view bytes, mode_t mode) {
   std::string path = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
   int fd = mkostemp(path.data(), O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) {
+    FailureKind kind = errno == ENOENT ? FailureKind::Missing : FailureKind::NotStored;
+    return SystemFailure(kind, file, "cannot be written");
+  }
   bool written = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
   if (close(fd) != 0 || !written) {
+    Failure failure = SystemFailure(FailureKind::NotStored, file, "cannot be written");
     unlink(path.c_str());
-    return std::nullopt;
+    return failure;
   }
-  return path;
+  return std::filesystem::path(path);
 }
 
 }  // namespace
 
-std::optional<std::string> Read(const std::filesystem::path& file) {
+Result<std::string> Read(const std::filesystem::path& file) {
   int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
+  if (fd < 0) {
+    if (errno == ENOENT) return std::string();
+    return SystemFailure(FailureKind::Unreadable, file, "cannot be read");
+  }
   std::string bytes;
   char buffer[65536];
   while (true) {
     ssize_t got = read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
+    if (got < 0) {
+      Failure failure = SystemFailure(FailureKind::Unreadable, file, "cannot be read");
       close(fd);
-      return got == 0 ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
+      return failure;
     }
+    if (got == 0) break;
     bytes.append(buffer, static_cast<size_t>(got));
   }
+  close(fd);
+  return bytes;
 }
 
-bool Replace(const std::filesystem::path& file, std::string_view bytes) {
+Result<> Replace(const std::filesystem::path& file, std::string_view bytes) {
   struct stat existing;
   bool exists = stat(file.c_str(), &existing) == 0;
   // Renaming over a file needs only the folder's permission; a read-only file stays untouched.
-  if (exists && faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) return false;
+  if (exists && faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+    return SystemFailure(FailureKind::NotStored, file, "cannot be written");
+  }
   mode_t mode = exists ? existing.st_mode & 07777 : kNewFileMode;
 
   std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  std::optional<std::filesystem::path> temporary = WriteTemporary(folder, file, bytes, mode);
-  if (!temporary) return false;
-  if (rename(temporary->c_str(), file.c_str()) != 0) {
-    unlink(temporary->c_str());
-    return false;
+  Result<std::filesystem::path> temporary = WriteTemporary(folder, file, bytes, mode);
+  if (!temporary) return temporary.Error();
+  if (rename(temporary.Value().c_str(), file.c_str()) != 0) {
+    Failure failure = SystemFailure(FailureKind::NotStored, file, "cannot be replaced");
+    unlink(temporary.Value().c_str());
+    return failure;
   }
   SyncFolder(folder);
-  return true;
+  return {};
 }
 
 }  // namespace platform::SafeFile

@@ -1,22 +1,24 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/result.h"
 
 // Whole-file reads and replacements that never leave a file half-written.
 namespace platform::SafeFile {
 
-// The bytes of the file; the empty text when it does not exist; nullopt when it exists but cannot
-// be read (no permission, a folder).
-std::optional<std::string> Read(const std::filesystem::path& file);
+// The bytes of the file; the empty text when it does not exist. Fails (Unreadable) when it exists
+// but cannot be read (no permission, a folder).
+Result<std::string> Read(const std::filesystem::path& file);
 
 // Replaces the file's content with `bytes`, creating the file when it is missing: the bytes go to a
 // temporary file in the same folder, are flushed to the disk, and the temporary file is renamed
 // over the file, so the file holds either its old or its new content. A replaced file keeps its
-// permissions, a new one gets rw-r--r--. Returns false, with the file unchanged, when the folder is
-// missing (it is never created) or not writable, or the file is not writable.
-bool Replace(const std::filesystem::path& file, std::string_view bytes);
+// permissions, a new one gets rw-r--r--. Fails with the file unchanged: Missing when the folder is
+// missing (it is never created), NotStored when the folder or the file is not writable or the
+// bytes do not reach the disk.
+Result<> Replace(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace platform::SafeFile

@@ -195,15 +195,16 @@ std::string PageHtml(const fs::path& file) {
   const std::string location =
       root.headers.contains("content-location") ? root.headers.at("content-location") : "";
   EXPECT_FALSE(location.empty()) << file;
-  const std::optional<std::string> html = platform::Gbk::ToUtf8(root.body);
-  if (!html) {
+  const platform::Result<std::string> decoded = platform::Gbk::ToUtf8(root.body);
+  if (!decoded) {
     ADD_FAILURE() << file << ": HTML part does not decode from GBK";
     return "";
   }
-  EXPECT_NE(html->find("<html"), std::string::npos) << file;
-  EXPECT_EQ(html->find("<script"), std::string::npos) << file;
+  const std::string& html = decoded.Value();
+  EXPECT_NE(html.find("<html"), std::string::npos) << file;
+  EXPECT_EQ(html.find("<script"), std::string::npos) << file;
   static const std::regex kImage("<img src=\"([^\"]+)\"");
-  for (std::sregex_iterator image(html->begin(), html->end(), kImage), end; image != end; ++image) {
+  for (std::sregex_iterator image(html.begin(), html.end(), kImage), end; image != end; ++image) {
     const std::string url = ResolveUrl(location, (*image)[1].str());
     const auto part = std::find_if(document->parts.begin(), document->parts.end(),
                                    [&](const MimePart& candidate) {
@@ -217,7 +218,7 @@ std::string PageHtml(const fs::path& file) {
       EXPECT_NE(part->body.find("<svg"), std::string::npos) << file;
     }
   }
-  return *html;
+  return html;
 }
 
 std::string QuestionLabelOf(const std::string& number) {

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GbkHtmlTest, EncodesGbkAndReferencesWhatGbkLacks) {
   const std::optional<std::string> gbk = HtmlToGbk("网络 € 😀 x");
   ASSERT_TRUE(gbk.has_value());
-  EXPECT_EQ(platform::Gbk::ToUtf8(*gbk), "网络 € &#128512; x");
+  EXPECT_EQ(platform::Gbk::ToUtf8(*gbk).Value(), "网络 € &#128512; x");
   EXPECT_EQ(gbk->substr(0, 4), "\xCD\xF8\xC2\xE7");
   EXPECT_FALSE(HtmlToGbk("\xFF\xFE").has_value());
 }

@@ -12,14 +12,19 @@ namespace platform {
 namespace {
 
 // The GBK bytes of a UTF-8 text, so that the cases can be written readably.
-std::string G(const std::string& utf8) { return Gbk::FromUtf8(utf8).value(); }
+std::string G(const std::string& utf8) { return Gbk::FromUtf8(utf8).Value(); }
+
+// A result as its value or its failure, so that a mismatch shows what came back.
+std::string Shown(const Result<std::string>& result) {
+  return result ? testing::PrintToString(result.Value()) : "failure: " + result.Error().detail;
+}
 
 struct FindCase {
   std::string name;
   std::string file;  // GBK bytes
   std::string section;
   std::string key;
-  std::optional<std::string> value;
+  std::optional<std::string> value;  // nullopt when the value cannot be found or read
 };
 
 void PrintTo(const FindCase& c, std::ostream* out) { *out << c.name; }
@@ -28,7 +33,11 @@ class IniFind : public testing::TestWithParam<FindCase> {};
 
 TEST_P(IniFind, FindsValue) {
   const FindCase& c = GetParam();
-  EXPECT_EQ(Ini::FindValue(c.file, c.section, c.key), c.value);
+  Result<std::string> found = Ini::FindValue(c.file, c.section, c.key);
+  ASSERT_EQ(found.Succeeded(), c.value.has_value()) << Shown(found);
+  if (found) {
+    EXPECT_EQ(found.Value(), *c.value);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,6 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"InvalidValue", "[s]\nk=\xFF\n", "s", "k", std::nullopt},
         FindCase{"Gb18030Value", "[s]\nk=\x94\x39\xFC\x36\n", "s", "k", "😀"}));
 
+TEST(IniFindFailure, NamesMissingKeysAndUnreadableValues) {
+  EXPECT_EQ(Ini::FindValue("[s]\nk=1\n", "s", "j").Error().kind, FailureKind::Missing);
+  EXPECT_EQ(Ini::FindValue("[s]\nk=1\n", "t", "k").Error().kind, FailureKind::Missing);
+  EXPECT_EQ(Ini::FindValue("[s]\nk=\xFF\n", "s", "k").Error().kind, FailureKind::Unreadable);
+}
+
 struct StoreCase {
   std::string name;
   std::string before;  // GBK bytes
@@ -77,11 +92,14 @@ class IniStore : public testing::TestWithParam<StoreCase> {};
 
 TEST_P(IniStore, ChangesOnlyItsLine) {
   const StoreCase& c = GetParam();
-  std::optional<std::string> after = Ini::StoreValue(c.before, c.section, c.key, c.value);
-  EXPECT_EQ(after, c.after);
-  if (after) {
-    EXPECT_EQ(Ini::FindValue(*after, c.section, c.key), c.value);
+  Result<std::string> after = Ini::StoreValue(c.before, c.section, c.key, c.value);
+  ASSERT_EQ(after.Succeeded(), c.after.has_value()) << Shown(after);
+  if (!after) {
+    EXPECT_EQ(after.Error().kind, FailureKind::Refused);
+    return;
   }
+  EXPECT_EQ(after.Value(), *c.after);
+  EXPECT_EQ(Ini::FindValue(after.Value(), c.section, c.key).Value(), c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,12 +131,19 @@ INSTANTIATE_TEST_SUITE_P(
                   G("[乗乚]\n乚乗=2\n")},
         StoreCase{"KeepsInvalidLines", "\xFF\xFE\x01junk\r\n[s]\nk=1\n\x80\x81\x81\n", "s", "k",
                   "2", "\xFF\xFE\x01junk\r\n[s]\nk=2\n\x80\x81\x81\n"},
+        StoreCase{"KeepsGb18030Lines", "[s]\nj=\x94\x39\xFC\x36\nk=1\n", "s", "k", "2",
+                  "[s]\nj=\x94\x39\xFC\x36\nk=2\n"},
         StoreCase{"TrimsNames", "", " s ", "\tk ", "v", "[s]\r\nk=v\r\n"},
         StoreCase{"EuroAsCodePageByte", "", "s", "k", "€", "[s]\r\nk=\x80\r\n"},
-        StoreCase{"OutsideGbkAsGb18030", "", "s", "k", "😀", "[s]\r\nk=\x94\x39\xFC\x36\r\n"},
+        StoreCase{"RefusesCharacterGbkLacks", "", "s", "k", "卷😀", std::nullopt},
+        StoreCase{"RefusesExtensionBIdeograph", "[s]\nk=1\n", "s", "k", "𠀀", std::nullopt},
+        StoreCase{"RefusesTagCharacter", "[s]\nk=1\n", "s", "k", "a\U000E0001", std::nullopt},
+        StoreCase{"RefusesKeyGbkLacks", "", "s", "k😀", "v", std::nullopt},
+        StoreCase{"RefusesSectionGbkLacks", "", "s😀", "k", "v", std::nullopt},
         StoreCase{"RefusesKeyWithEquals", "", "s", "a=b", "v", std::nullopt},
         StoreCase{"RefusesKeyLikeHeader", "", "s", "[k", "v", std::nullopt},
         StoreCase{"RefusesLineBreakInValue", "[s]\nk=1\n", "s", "k", "x\n[t]", std::nullopt},
+        StoreCase{"RefusesBareCrInValue", "[s]\nk=1\n", "s", "k", "x\ry", std::nullopt},
         StoreCase{"RefusesLineBreakInSection", "", "s\r", "k", "v", std::nullopt},
         StoreCase{"RefusesInvalidUtf8", "", "s", "k", "\xC0\xAF", std::nullopt},
         StoreCase{"RefusesUnencodable", "", "s", "k", "\xEE\x9E\x8D", std::nullopt}));

@@ -70,7 +70,9 @@ TEST_F(SettingsFile, WriteChangesValueAndKeepsPermissionsAndNoTemporaryFile) {
 
 TEST_F(SettingsFile, MissingFolderIsNotCreated) {
   fs::path inMissingFolder = folder_ / "setting" / "setting.ini";
-  EXPECT_FALSE(Settings::Write(inMissingFolder, "试卷类型", "类型", "biao"));
+  Result<> written = Settings::Write(inMissingFolder, "试卷类型", "类型", "biao");
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.Error().kind, FailureKind::Missing);
   EXPECT_FALSE(fs::exists(folder_ / "setting"));
   EXPECT_EQ(Settings::Read(inMissingFolder, "试卷类型", "类型", "none"), "none");
 }
@@ -78,7 +80,9 @@ TEST_F(SettingsFile, MissingFolderIsNotCreated) {
 TEST_F(SettingsFile, FolderInPlaceOfFileIsLeftAlone) {
   fs::create_directory(file_);
   EXPECT_EQ(Settings::Read(file_, "s", "k", "default"), "default");
-  EXPECT_FALSE(Settings::Write(file_, "s", "k", "v"));
+  Result<> written = Settings::Write(file_, "s", "k", "v");
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.Error().kind, FailureKind::Unreadable);
   EXPECT_TRUE(fs::is_directory(file_));
 }
 
@@ -86,6 +90,28 @@ TEST_F(SettingsFile, RefusedValueLeavesFileUnchanged) {
   Store(file_, kPaperTypeFile);
   EXPECT_FALSE(Settings::Write(file_, "试卷类型", "类型", "biao\r\n[x]"));
   EXPECT_EQ(Contents(file_), kPaperTypeFile);
+}
+
+// A text with a character that GBK lacks is refused, so the file stays GBK and byte for byte as it
+// was; the key keeps its old value.
+TEST_F(SettingsFile, TextGbkLacksLeavesFileUnchanged) {
+  struct Case {
+    std::string section, key, value;
+  } cases[] = {
+      {"试卷类型", "类型", "卷😀"},         {"试卷类型", "类型", "𠀀"},  // CJK Extension B
+      {"试卷类型", "类型", "m\U000E0001"},  // glibc's GBK encoder would drop it silently
+      {"试卷类型", "类型😀", "mbiao"},      {"试卷类型😀", "类型", "mbiao"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section + " " + c.key + " " + c.value);
+    Store(file_, kPaperTypeFile);
+    Result<> written = Settings::Write(file_, c.section, c.key, c.value);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.Error().kind, FailureKind::Refused);
+    EXPECT_NE(written.Error().detail.find(" is not in GBK"), std::string::npos);
+    EXPECT_EQ(Contents(file_), kPaperTypeFile);
+    EXPECT_EQ(Settings::Read(file_, "试卷类型", "类型"), "biao");
+  }
 }
 
 // A binary file is kept byte for byte; the new section goes after it.
