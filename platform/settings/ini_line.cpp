@@ -9,20 +9,24 @@ constexpr std::string_view kBlanks = " \t";
 
 Result<std::string> DecodeTrimmed(std::string_view bytes) { return Gbk::ToUtf8(TrimBlanks(bytes)); }
 
+// The length of the line ending that starts at `at`: CRLF, or a single CR or LF.
+size_t EndingLength(std::string_view bytes, size_t at) {
+  return bytes.substr(at).starts_with("\r\n") ? 2 : 1;
+}
+
 }  // namespace
 
 std::vector<Line> SplitLines(std::string_view bytes) {
   std::vector<Line> lines;
   while (!bytes.empty()) {
-    size_t newline = bytes.find('\n');
-    if (newline == std::string_view::npos) {
+    size_t end = bytes.find_first_of("\r\n");
+    if (end == std::string_view::npos) {
       lines.push_back({bytes, bytes.substr(bytes.size())});  // an empty ending at the end
       break;
     }
-    size_t contentEnd = newline > 0 && bytes[newline - 1] == '\r' ? newline - 1 : newline;
-    lines.push_back(
-        {bytes.substr(0, contentEnd), bytes.substr(contentEnd, newline + 1 - contentEnd)});
-    bytes.remove_prefix(newline + 1);
+    size_t endingLength = EndingLength(bytes, end);
+    lines.push_back({bytes.substr(0, end), bytes.substr(end, endingLength)});
+    bytes.remove_prefix(end + endingLength);
   }
   return lines;
 }

@@ -7,16 +7,18 @@
 #include "platform/result.h"
 
 // The line grammar of a settings file in GBK. Lines are split and classified on the raw bytes where
-// that is safe (a GBK or GB18030 multi-byte character never contains "\n", "=", blanks, nor "[" as
-// its first byte) and decoded where it is not ("]" and "\" can be the second byte of a character).
+// that is safe (a GBK or GB18030 multi-byte character never contains a CR or LF, "=", blanks, nor
+// "[" as its first byte) and decoded where it is not ("]" and "\" can be the second byte of a
+// character).
 namespace platform::Ini {
 
 struct Line {
   std::string_view content;  // the bytes without the line ending
-  std::string_view ending;   // "\r\n", "\n", or empty for a last line without one
+  std::string_view ending;   // "\r\n", "\n", "\r", or empty for a last line without one
 };
 
-// The lines of a file; a final line without content and ending does not count.
+// The lines of a file; LF, CRLF and a bare CR each end a line. A final line without content and
+// ending does not count.
 std::vector<Line> SplitLines(std::string_view bytes);
 
 // Spaces and tabs are the blanks trimmed around names and values.

@@ -58,6 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "biao"},
         FindCase{"ValueWithEquals", "[s]\nk=a=b\n", "s", "k", "a=b"},
         FindCase{"NoFinalLineEnd", "[s]\nk=1", "s", "k", "1"},
+        // A bare CR ends a line as LF and CRLF do, also the last one.
+        FindCase{"BareCrEndsLastLine", "[s]\r\nk=1\r", "s", "k", "1"},
+        FindCase{"BareCrLines", "[s]\rk=1\rj=2\r", "s", "j", "2"},
+        FindCase{"BareCrBeforeCrlf", "[s]\r\r\nk=1\r\n", "s", "k", "1"},
         FindCase{"FirstOfDuplicateKeys", "[s]\nk=1\nk=2\n", "s", "k", "1"},
         FindCase{"OnlyFirstOfDuplicateSections", "[s]\nk=1\n[s]\nk=3\nj=4\n", "s", "j",
                  std::nullopt},
@@ -123,6 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "[a]\nx=1\nk=v\n"},
         StoreCase{"EndsUnterminatedLastLineOfFile", "[a]\nx=1", "b", "k", "v",
                   "[a]\nx=1\n[b]\nk=v\n"},
+        // A bare CR is a line ending of its own: the line keeps it, and new lines take it.
+        StoreCase{"KeepsBareCrOfLastLine", "[s]\nk=1\r", "s", "k", "2", "[s]\nk=2\r"},
+        StoreCase{"KeepsEachLinesEnding", "[s]\r\nk=1\rz=2\n\r", "s", "k", "3",
+                  "[s]\r\nk=3\rz=2\n\r"},
+        StoreCase{"AddsKeyToBareCrFile", "[s]\rk=1\r", "s", "j", "v", "[s]\rk=1\rj=v\r"},
+        StoreCase{"AddsSectionToBareCrFile", "[a]\rx=1\r", "b", "k", "v", "[a]\rx=1\r[b]\rk=v\r"},
         StoreCase{"KeysMatchExactly", G("[试卷类型]\r\n试卷名称m=甲\r\n"), "试卷类型", "试卷名称",
                   "乙", G("[试卷类型]\r\n试卷名称m=甲\r\n试卷名称=乙\r\n")},
         StoreCase{"FirstOfDuplicates", "[s]\nk=1\nk=2\n[s]\nk=3\n", "s", "k", "9",
