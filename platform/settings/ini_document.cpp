@@ -78,6 +78,7 @@ Result<std::string> StoreValue(std::string_view fileBytes, std::string_view sect
                                std::string_view key, std::string_view value) {
   section = TrimBlanks(section);
   key = TrimBlanks(key);
+  value = TrimBlanks(value);
   if (key.find('=') != key.npos || key.starts_with('[')) {
     return Failure{FailureKind::Refused, "key " + std::string(key) + ": \"=\" or a leading \"[\""};
   }

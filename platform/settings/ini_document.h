@@ -18,9 +18,10 @@ Result<std::string> FindValue(std::string_view fileBytes, std::string_view secti
 // The file's bytes with the value stored under the key: its line is changed in place, or a line is
 // added after the last non-blank line of the section, or the section is added at the end of the
 // file. Every other line keeps its bytes; added lines end as the file's first line does (CRLF in a
-// file without line ends). Fails (Refused) when the names or the value cannot be stored as given: a
-// line break in any of them, a key holding "=" or beginning with "[", a text that is not valid
-// UTF-8 or holds a character that GBK lacks.
+// file without line ends). The value is stored blanks trimmed, as a read gives it back, so a key
+// line keeps the blanks around its "=" however often it is stored. Fails (Refused) when the names
+// or the value cannot be stored as given: a line break in any of them, a key holding "=" or
+// beginning with "[", a text that is not valid UTF-8 or holds a character that GBK lacks.
 Result<std::string> StoreValue(std::string_view fileBytes, std::string_view section,
                                std::string_view key, std::string_view value);
 

@@ -158,5 +158,28 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"RefusesInvalidUtf8", "", "s", "k", "\xC0\xAF", std::nullopt},
         StoreCase{"RefusesUnencodable", "", "s", "k", "\xEE\x9E\x8D", std::nullopt}));
 
+// However often a value is stored, its line keeps the blanks around its "=": the value's own
+// blanks are not stored, as a read never gives them back.
+TEST(IniStoreAgain, KeepsTheLinesForm) {
+  struct Case {
+    std::string before, value, after, read;
+  } cases[] = {
+      {"[s]\nk= x\n", "y", "[s]\nk= y\n", "y"},        {"[s]\nk= x\n", " y", "[s]\nk= y\n", "y"},
+      {"[s]\nk=\t x\n", "\ty ", "[s]\nk=\t y\n", "y"}, {"[s]\nk=x\n", "  y", "[s]\nk=y\n", "y"},
+      {"[s]\nk =  \n", "  ", "[s]\nk =  \n", ""},      {"", " y", "[s]\r\nk=y\r\n", "y"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.before) + " storing " + testing::PrintToString(c.value));
+    std::string bytes = c.before;
+    for (int store = 1; store <= 3; ++store) {
+      Result<std::string> stored = Ini::StoreValue(bytes, "s", "k", c.value);
+      ASSERT_TRUE(stored) << stored.Error().detail;
+      bytes = stored.Value();
+      EXPECT_EQ(bytes, c.after) << "store " << store;
+    }
+    EXPECT_EQ(Ini::FindValue(bytes, "s", "k").Value(), c.read);
+  }
+}
+
 }  // namespace
 }  // namespace platform
