@@ -1,6 +1,5 @@
 // Choosing another paper in the paper list, which ends a running test only when the user agrees.
 #include <cstdio>
-#include <utility>
 #include "platform/settings/settings.h"
 #include "platform/window/program.h"
 
@@ -22,17 +21,16 @@ void PracticeWindow::OnPaperListDoubleClicked() {
   }
   practiceState.pageFolder = papers.GetCellText(row, 0);
   paperNameLabel_.SetCaption(papers.GetCellText(row, 1));
-  // The last paper of each type is remembered under that type's own keys. A paper that cannot be
-  // remembered still loads; the next opening starts on the paper remembered before.
+  // The last paper of each type is remembered under that type's own keys, name and folder in one
+  // write so that they never part. A paper that cannot be remembered still loads; the next opening
+  // starts on the paper remembered before.
   auto remember = [&](std::string_view nameKey, std::string_view folderKey) {
-    for (auto [key, value] : {std::pair{nameKey, paperNameLabel_.Caption()},
-                              std::pair{folderKey, practiceState.pageFolder}}) {
-      platform::Result<> stored =
-          platform::Settings::Write(Locations::SettingsFile(), names::kPaperSection, key, value);
-      if (!stored) {
-        std::fprintf(stderr, "quorvane: the chosen paper is not remembered: %s\n",
-                     stored.Error().detail.c_str());
-      }
+    platform::Result<> stored = platform::Settings::Write(
+        Locations::SettingsFile(), names::kPaperSection,
+        {{nameKey, paperNameLabel_.Caption()}, {folderKey, practiceState.pageFolder}});
+    if (!stored) {
+      std::fprintf(stderr, "quorvane: the chosen paper is not remembered: %s\n",
+                   stored.Error().detail.c_str());
     }
   };
   if (practiceState.paperListTable == names::kMockPapers) {

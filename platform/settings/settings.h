@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,15 @@ std::string Read(const std::filesystem::path& file, std::string_view section, st
 // "=" or beginning with "[", a text that is not valid UTF-8 or holds a character that GBK lacks.
 Result<> Write(const std::filesystem::path& file, std::string_view section, std::string_view key,
                std::string_view value);
+
+struct Entry {
+  std::string_view key;
+  std::string_view value;
+};
+
+// Stores several keys of [section] in one write, so that values that belong together are stored
+// all or none: on a failure no key changes.
+Result<> Write(const std::filesystem::path& file, std::string_view section,
+               std::initializer_list<Entry> entries);
 
 }  // namespace platform::Settings

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <string>
 #include <vector>
@@ -10,6 +11,19 @@ namespace quorvane {
 namespace {
 
 using PaperPracticeActionsTest = PaperWindowFixture;
+
+// Whether the bytes are GBK as the system's own converter reads it, which knows no GB18030.
+bool IsGbk(const std::string& bytes) {
+  iconv_t decoder = iconv_open("UTF-8", "GBK");
+  std::string text(4 * bytes.size() + 4, '\0');
+  char* in = const_cast<char*>(bytes.data());
+  size_t inLeft = bytes.size();
+  char* out = text.data();
+  size_t outLeft = text.size();
+  bool converted = iconv(decoder, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1);
+  iconv_close(decoder);
+  return converted;
+}
 
 TEST_F(PaperPracticeActionsTest, ContentTabsFollowTheirStateTable) {
   ChoosePaperOne();
@@ -77,6 +91,33 @@ TEST_F(PaperPracticeActionsTest, ChoosingAPaperRemembersItUnderItsTypeAndLoadsIt
   EXPECT_EQ(platform::Settings::Read(settings, "试卷类型", "试卷名称m"), "卷一");
   EXPECT_EQ(platform::Settings::Read(settings, "试卷类型", "试卷文本夹号m"), "f1");
   EXPECT_EQ(platform::Settings::Read(settings, "试卷类型", "试卷名称"), "");
+}
+
+// A paper whose name GBK cannot hold still loads, but is not remembered: both keys keep the paper
+// remembered before, and setting.ini stays the GBK file it was, byte for byte.
+TEST_F(PaperPracticeActionsTest, APaperNamedOutsideGbkLoadsAndLeavesTheSettingsAsTheyWere) {
+  WriteSetting("类型", "mbiao");
+  WriteSetting("试卷名称m", "模拟一");
+  WriteSetting("试卷文本夹号m", "m1");
+  ExecuteOnFile(DatabaseFile(),
+                "INSERT INTO mbiao VALUES ('f9', '卷😀');"
+                "CREATE TABLE \"卷😀\" AS SELECT * FROM 卷一;");
+  const auto settings = programDirectory / "setting/setting.ini";
+  const std::string before = ReadFile(settings);
+  testing::internal::CaptureStderr();
+  InPaperWindow([&](Window& paper) {
+    runtime.SwitchTab(paper, "真题测试选择夹", 0);
+    runtime.DoubleClickRow(paper, "试卷列表框", 1);
+    EXPECT_EQ(paper.Find("试卷名称标签").Caption(), "卷😀");
+    EXPECT_EQ(Column(paper, "题目列表框", 0).size(), 75u);
+    EXPECT_EQ(paper.Find("web").Address(), Page("f9/1.mht"));
+  });
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("the chosen paper is not remembered"),
+            std::string::npos);
+  EXPECT_EQ(ReadFile(settings), before);
+  EXPECT_TRUE(IsGbk(ReadFile(settings)));
+  EXPECT_EQ(platform::Settings::Read(settings, "试卷类型", "试卷名称m"), "模拟一");
+  EXPECT_EQ(platform::Settings::Read(settings, "试卷类型", "试卷文本夹号m"), "m1");
 }
 
 TEST_F(PaperPracticeActionsTest, ChoosingAPaperDuringATestAsksFirst) {

@@ -114,6 +114,18 @@ TEST_F(SettingsFile, TextGbkLacksLeavesFileUnchanged) {
   }
 }
 
+// Keys that belong together are stored all or none.
+TEST_F(SettingsFile, EntriesAreStoredAllOrNone) {
+  Store(file_, kPaperTypeFile);
+  EXPECT_FALSE(Settings::Write(file_, "试卷类型", {{"试卷文本夹号m", "f9"}, {"试卷名称m", "卷😀"}}));
+  EXPECT_EQ(Contents(file_), kPaperTypeFile);
+
+  ASSERT_TRUE(Settings::Write(file_, "试卷类型", {{"试卷名称m", "卷九"}, {"试卷文本夹号m", "f9"}}));
+  EXPECT_EQ(Settings::Read(file_, "试卷类型", "试卷名称m"), "卷九");
+  EXPECT_EQ(Settings::Read(file_, "试卷类型", "试卷文本夹号m"), "f9");
+  EXPECT_EQ(Settings::Read(file_, "试卷类型", "类型"), "biao");
+}
+
 // A binary file is kept byte for byte; the new section goes after it.
 TEST_F(SettingsFile, BinaryFileKeptAndExtended) {
   std::mt19937 random(7);
