@@ -1,8 +1,8 @@
 // Choosing another paper in the paper list, which ends a running test only when the user agrees.
 #include <cstdio>
+
 #include "platform/settings/settings.h"
 #include "platform/window/program.h"
-
 #include "practice/data_names.h"
 #include "practice/locations.h"
 #include "practice/practice_window.h"
