@@ -2,5 +2,5 @@
 # Configures and builds the program, its tests and benchmarks into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_BENCHMARKS=ON >/dev/null
 cmake --build build -j"$(nproc)"
