@@ -42,7 +42,7 @@ class RawDatabase {
   ~RawDatabase() { sqlite3_close(database_); }
 
   sqlite3_stmt* Prepare(const std::string& sql) {
-    statements_.push_back(platform::PrepareOne(database_, sql));
+    statements_.push_back(std::move(platform::PrepareOne(database_, sql).Value()));
     return statements_.back().get();
   }
   void Execute(const char* sql) { sqlite3_exec(database_, sql, nullptr, nullptr, nullptr); }

@@ -23,12 +23,17 @@ class Connection {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
-  // Opens an existing file read-write. A missing, unreadable or non-database file leaves the
-  // connection closed, says why, and every record set on it then stays empty. The file has no
-  // password.
+  // Opens an existing file read-write. A file that cannot be opened leaves the connection closed,
+  // and every record set on it then stays empty; the failure says why, as
+  // Database::OpenExisting's: Missing, NotADatabase or Unreadable. The file has no password.
   Result<> Open(const std::filesystem::path& file, std::string_view password);
   void Close();
   bool IsOpen() const;
+
+  // Whether the open database has a table or view of that name, matched as SQLite matches names
+  // in a statement. Fails with NoSuchTable when it has none, and with Unreadable when no database
+  // is open or its schema cannot be read.
+  Result<> CheckTable(std::string_view table) const;
 
  private:
   friend class RecordSet;  // binds itself, and reaches the database through it

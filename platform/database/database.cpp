@@ -1,5 +1,7 @@
 #include "platform/database/database.h"
 
+#include <system_error>
+
 namespace platform {
 namespace {
 
@@ -11,34 +13,51 @@ constexpr int kBusyTimeoutMilliseconds = 5000;
 // dozen at most.
 constexpr std::size_t kMaxKeptStatements = 500;
 
-// A non-database or truncated file fails here, before anything could touch it.
-bool Readable(Database& database) {
-  sqlite3_stmt* statement = database.Prepared("SELECT count(*) FROM sqlite_master");
-  const bool readable = statement != nullptr && sqlite3_step(statement) == SQLITE_ROW;
-  sqlite3_reset(statement);
-  return readable;
+// What can be told from the file system before SQLite touches the file. An empty file would pass
+// SQLite's own checks as a new database: it is no practice database.
+Result<> CheckFile(const std::filesystem::path& file) {
+  const std::string name = file.string();
+  // SQLite takes the empty name for a new temporary database.
+  if (file.empty()) return Failure{FailureKind::Missing, "no database file named"};
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    return Failure{FailureKind::Missing, name + ": no such file"};
+  }
+  if (error) return Failure{FailureKind::Unreadable, name + ": cannot be read: " + error.message()};
+  if (std::filesystem::is_directory(status)) {
+    return Failure{FailureKind::Unreadable, name + ": is a folder, not a database file"};
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    return Failure{FailureKind::Unreadable, name + ": is not a regular file"};
+  }
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error) return Failure{FailureKind::Unreadable, name + ": cannot be read: " + error.message()};
+  if (size == 0) return Failure{FailureKind::NotADatabase, name + ": is empty, not a database"};
+  return {};
 }
 
 }  // namespace
 
-std::unique_ptr<Database> Database::OpenExisting(const std::filesystem::path& file) {
-  // SQLite takes the empty name for a new temporary database.
-  if (file.empty()) return nullptr;
+Result<std::unique_ptr<Database>> Database::OpenExisting(const std::filesystem::path& file) {
+  if (Result<> usable = CheckFile(file); !usable) return usable.Error();
   sqlite3* handle = nullptr;
   // Read-write without SQLITE_OPEN_CREATE: a missing file stays missing. Only the GUI thread
   // uses a connection, so SQLite need not lock each call.
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-  if (sqlite3_open_v2(file.c_str(), &handle, flags, nullptr) != SQLITE_OK) {
-    sqlite3_close(handle);
-    return nullptr;
-  }
-  std::unique_ptr<Database> database(new Database(handle));
+  const int opened = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+  std::unique_ptr<Database> database(new Database(handle, file.string()));  // closes it in any case
+  if (opened != SQLITE_OK) return database->OpenFailed();
   sqlite3_busy_timeout(handle, kBusyTimeoutMilliseconds);
   // A double-quoted name is then always a name, never a text: a quoted field that does not
   // exist makes the statement fail instead of comparing with its own name.
   sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-  // Every committed answer is on disk when the commit returns.
-  if (!Readable(*database) || !database->Execute("PRAGMA synchronous = FULL")) return nullptr;
+  // Every committed answer is on disk when the commit returns. The pragma reads the schema, so a
+  // file that is no database, a truncated or a damaged one fails here, before anything could
+  // touch it.
+  if (sqlite3_exec(handle, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    return database->OpenFailed();
+  }
   return database;
 }
 
@@ -47,21 +66,34 @@ Database::~Database() {
   sqlite3_close(handle_);
 }
 
-sqlite3_stmt* Database::Prepared(std::string_view sql) {
+Result<sqlite3_stmt*> Database::Prepared(std::string_view sql) {
   const auto kept = statements_.find(sql);
   if (kept != statements_.end()) return kept->second.get();
-  StatementHandle statement = PrepareOne(handle_, sql);
-  if (statement == nullptr) return nullptr;
+  Result<StatementHandle> statement = PrepareOne(handle_, sql);
+  if (!statement) return Failure{statement.Error().kind, file_ + ": " + statement.Error().detail};
   if (statements_.size() >= kMaxKeptStatements) statements_.clear();
-  return statements_.emplace(std::string(sql), std::move(statement)).first->second.get();
+  return statements_.emplace(std::string(sql), std::move(statement.Value())).first->second.get();
 }
 
-bool Database::Execute(std::string_view sql) {
-  sqlite3_stmt* statement = Prepared(sql);
-  if (statement == nullptr) return false;
-  const bool done = sqlite3_step(statement) == SQLITE_DONE;
-  sqlite3_reset(statement);
-  return done;
+Result<> Database::Execute(std::string_view sql, FailureKind kind) {
+  Result<sqlite3_stmt*> statement = Prepared(sql);
+  if (!statement) return Failure{kind, statement.Error().detail};
+  ResetWhenDone reset(statement.Value());
+  if (sqlite3_step(statement.Value()) != SQLITE_DONE) return Failed(kind, sql);
+  return {};
+}
+
+Failure Database::Failed(FailureKind kind, std::string_view what) const {
+  return Failure{kind, file_ + ": " + std::string(what) + ": " + sqlite3_errmsg(handle_)};
+}
+
+Failure Database::ReadFailed(std::string_view what) const {
+  return Failed(ReadFailureKind(sqlite3_extended_errcode(handle_)), what);
+}
+
+Failure Database::OpenFailed() const {
+  const FailureKind kind = ReadFailureKind(sqlite3_extended_errcode(handle_));
+  return Failed(kind, kind == FailureKind::NotADatabase ? "not a database" : "cannot be read");
 }
 
 }  // namespace platform

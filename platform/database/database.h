@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/database/statement.h"
+#include "platform/result.h"
 
 namespace platform {
 
@@ -16,26 +17,36 @@ namespace platform {
 // statement that runs again (the same question, the same count) is not compiled again.
 class Database {
  public:
-  // Opens a file that exists and reads as a database; nothing otherwise. Never creates a file.
-  static std::unique_ptr<Database> OpenExisting(const std::filesystem::path& file);
+  // Opens a file that exists and reads as a database, read-write. Fails with Missing when there is
+  // no file, NotADatabase when it is empty, no database or a damaged one, and Unreadable when it
+  // cannot be read (a folder, permissions, I/O). Never creates, repairs or changes the file.
+  static Result<std::unique_ptr<Database>> OpenExisting(const std::filesystem::path& file);
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
   sqlite3* Handle() const { return handle_; }
+  const std::string& File() const { return file_; }
 
-  // The compiled statement of exactly one statement's text, ready to bind and step; null when
-  // the text does not compile. It stays valid until the next Prepared or Execute; the caller
-  // resets it when done, so that it holds no lock.
-  sqlite3_stmt* Prepared(std::string_view sql);
+  // The compiled statement of exactly one statement's text, ready to bind and step (failures as
+  // PrepareOne's, the detail naming the file). It stays valid until the next Prepared or Execute;
+  // the caller resets it when done, so that it holds no lock.
+  Result<sqlite3_stmt*> Prepared(std::string_view sql);
 
-  // Runs one statement that returns no rows; whether it completed.
-  bool Execute(std::string_view sql);
+  // Runs one statement that returns no rows; fails with the given kind when it does not complete.
+  Result<> Execute(std::string_view sql, FailureKind kind);
+
+  // A failure of the given kind: "<file>: <what>: <SQLite's last message>".
+  Failure Failed(FailureKind kind, std::string_view what) const;
+  // A failure to read, of the kind ReadFailureKind gives for SQLite's last error.
+  Failure ReadFailed(std::string_view what) const;
 
  private:
-  explicit Database(sqlite3* handle) : handle_(handle) {}
+  Database(sqlite3* handle, std::string file) : handle_(handle), file_(std::move(file)) {}
+  Failure OpenFailed() const;
 
   sqlite3* handle_;
+  std::string file_;  // for failure details
   std::map<std::string, StatementHandle, std::less<>> statements_;
 };
 

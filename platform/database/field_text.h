@@ -6,9 +6,9 @@
 
 namespace platform {
 
-// A column of the current row as the text a record set reads: integers in decimal, reals in
-// their shortest decimal form without exponent ("16", "7.9"), NULL as the empty text, text and
-// blobs byte for byte.
-std::string FieldText(sqlite3_stmt* statement, int column);
+// Numbers as the text a record set reads: integers in decimal, reals in their shortest decimal
+// form without exponent ("16", "7.9"). Each replaces the target's text.
+void IntegerText(sqlite3_int64 value, std::string& target);
+void RealText(double value, std::string& target);
 
 }  // namespace platform

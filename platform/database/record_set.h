@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ class Connection;
 
 // The records of one query over a Connection, read as text, with a current record whose fields
 // can be written. The records come in the table's stored order.
+//
+// A query runs when its records are first needed, and a set asked for its RecordCount alone only
+// counts them in SQLite. Field values are read into memory as SQLite gives them and become text
+// when read.
 //
 // Field writes stay with the set while it moves on, and are stored into the file together, in
 // one transaction that is on disk when the call returns, by Update, Close, the next Open, or the
@@ -37,23 +42,31 @@ class RecordSet {
   void MoveFirst();
   void MoveNext();
   void MoveLast();
-  int AtEnd() const;        // 0 while there is a current record
-  int RecordCount() const;  // the exact number of records
+  int AtEnd();        // 0 while there is a current record
+  int RecordCount();  // the exact number of records
 
   // The field of the current record as text; "" for a missing field or value.
-  void ReadField(std::string_view field, std::string& target) const;
+  void ReadField(std::string_view field, std::string& target);
   void WriteField(std::string_view field, std::string_view text);
-  Result<> Update();  // stores the writes: on disk when it returns, or says why they are not
-  void Close();       // stores the writes, then holds no records
+  // Stores the writes: on disk when it returns. Succeeds when there was nothing to store; fails
+  // with NotStored when the writes did not reach the file (locked past the wait, read-only, gone)
+  // and with Refused when the records cannot be addressed safely (no rowid of their own, not
+  // whole records of one table). The writes are forgotten either way.
+  Result<> Update();
+  void Close();  // stores the writes, then holds no records
 
  private:
   friend class Connection;  // closes and unbinds its record sets when it goes away
 
-  bool HasCurrentRecord() const;
-  std::size_t FieldIndex(std::string_view field) const;
+  // The records of the query opened, fetched now if they were not yet.
+  FetchedRecords& Records();
+  bool HasCurrentRecord();
+  std::size_t FieldIndex(std::string_view field);
   void Detach();
 
   Connection* connection_ = nullptr;
+  std::optional<std::string> unfetched_;  // the query opened, until its records are fetched
+  std::optional<int> count_;              // its records counted before they were fetched
   FetchedRecords records_;
   std::size_t current_ = 0;
   RecordWriter writer_;

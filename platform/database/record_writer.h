@@ -1,11 +1,7 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <cstddef>
-#include <map>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "platform/database/database.h"
 #include "platform/database/fetched_records.h"
@@ -13,23 +9,23 @@
 
 namespace platform {
 
-// Collects the field writes to fetched records and stores them into their table in one
-// transaction on Commit. Records given the same texts are written by one statement, so that
-// clearing a half costs one UPDATE, not one per record.
+// Keeps which fields of fetched records were written (the texts are the records' values) and
+// stores them into their table in one transaction on Commit. Records given the same texts are
+// written by one statement, so that clearing a half costs one UPDATE, not one per record.
 class RecordWriter {
  public:
-  // A later write to the same field of the same record replaces the earlier one.
-  void Write(sqlite3_int64 rowId, std::size_t field, std::string_view text);
+  // A field of the record at that index in the records; its text is the field's value there.
+  void Write(const FetchedRecords& records, std::size_t record, std::size_t field);
+  bool HasWrites() const { return !written_.empty(); }
 
-  // Stores every write into the target table and commits: on disk when it returns. A commit
-  // that fails is rolled back, so that the file is never left locked or half written, and says
-  // why.
-  Result<> Commit(Database& database, const WriteTarget& target);
+  // Stores every write into the records' target table and commits: on disk when it returns, and
+  // then forgets them, stored or not. Refused when the records have no target to write to;
+  // NotStored when the writes did not reach the file, which is then rolled back, neither locked
+  // nor half written.
+  Result<> Commit(Database& database, const FetchedRecords& records);
 
  private:
-  using FieldTexts = std::map<std::size_t, std::string>;  // by index into the fetched fields
-
-  std::map<sqlite3_int64, FieldTexts> written_;  // by rowid
+  std::vector<bool> written_;  // by record, then field; empty while nothing is written
 };
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/result.h"
+
 namespace platform {
 
 struct StatementFinalizer {
@@ -12,8 +14,26 @@ struct StatementFinalizer {
 };
 using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-// Compiles exactly one statement; nothing when the text does not compile or holds more than
-// one statement, so that nothing trailing a query can run unseen.
-StatementHandle PrepareOne(sqlite3* database, std::string_view sql);
+// Resets a kept statement when the scope ends, so that it holds no lock between calls; what SQLite
+// said about a failed step can still be read before.
+class ResetWhenDone {
+ public:
+  explicit ResetWhenDone(sqlite3_stmt* statement) : statement_(statement) {}
+  ~ResetWhenDone() { sqlite3_reset(statement_); }
+  ResetWhenDone(const ResetWhenDone&) = delete;
+  ResetWhenDone& operator=(const ResetWhenDone&) = delete;
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
+// Compiles exactly one statement. A text that does not compile, or holds more than one statement
+// so that something trailing a query could run unseen, is Refused; a schema that cannot be read
+// is Unreadable or NotADatabase. The detail is SQLite's message.
+Result<StatementHandle> PrepareOne(sqlite3* database, std::string_view sql);
+
+// The kind of a failure to read the file: NotADatabase for a file that is no database or a
+// damaged one, Unreadable for everything else (permissions, I/O, a lock held past the wait).
+FailureKind ReadFailureKind(int sqliteCode);
 
 }  // namespace platform

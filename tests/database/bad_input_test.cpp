@@ -5,14 +5,17 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/database/database_fixture.h"
+#include "tests/database/unprivileged.h"
 
 namespace database_test {
 namespace {
 
 using platform::Connection;
+using platform::FailureKind;
 using platform::RecordSet;
 using platform::Sql;
 
@@ -35,13 +38,14 @@ std::vector<std::string> UseEveryOperation(RecordSet& records, const std::string
 struct BadFileCase {
   std::string label;
   std::function<std::optional<std::string>()> content;  // nothing: no file at all
+  FailureKind kind;
 };
 
 void PrintTo(const BadFileCase& file, std::ostream* out) { *out << file.label; }
 
 class BadDatabaseFileTest : public ::testing::TestWithParam<BadFileCase> {};
 
-TEST_P(BadDatabaseFileTest, GivesEmptySetsAndLeavesTheFileAlone) {
+TEST_P(BadDatabaseFileTest, SaysWhyGivesEmptySetsAndLeavesTheFileAlone) {
   PracticeDatabase folder;  // only its folder is used; data.mdb is replaced below
   const std::filesystem::path file = folder.File();
   std::filesystem::remove(file);
@@ -51,8 +55,8 @@ TEST_P(BadDatabaseFileTest, GivesEmptySetsAndLeavesTheFileAlone) {
   {
     Connection connection;
     RecordSet records;
-    // Fails, or opens an empty database: either way every set stays empty.
-    static_cast<void>(connection.Open(file, ""));
+    ExpectFailure(connection.Open(file, ""), GetParam().kind);
+    EXPECT_FALSE(connection.IsOpen());
     records.Attach(connection);
     for (const std::string& sql : {Sql::SelectAll("biao").Text(), HalfOf(kPaperTable, "上午")}) {
       records.Open(sql, 1);
@@ -74,10 +78,28 @@ TEST_P(BadDatabaseFileTest, GivesEmptySetsAndLeavesTheFileAlone) {
   EXPECT_FALSE(HasSideFiles(file));
 }
 
-std::string TruncatedDatabase() {
+std::string PracticeBytes() {
   PracticeDatabase database;
-  const std::string bytes = FileBytes(database.File());
+  return FileBytes(database.File());
+}
+
+std::string TruncatedDatabase() {
+  const std::string bytes = PracticeBytes();
   return bytes.substr(0, bytes.size() / 2);
+}
+
+// The b-tree header of the first page, which holds the schema, overwritten.
+std::string DamagedFirstPage() {
+  std::string bytes = PracticeBytes();
+  bytes.replace(100, 8, 8, '\xff');
+  return bytes;
+}
+
+// A statement of the schema that no longer parses.
+std::string DamagedSchema() {
+  std::string bytes = PracticeBytes();
+  bytes.replace(bytes.find("CREATE TABLE"), 12, "CREATE TABXE");
+  return bytes;
 }
 
 std::string NotADatabase() {
@@ -88,29 +110,65 @@ std::string NotADatabase() {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadDatabaseFileTest,
-    ::testing::Values(BadFileCase{"Missing", [] { return std::nullopt; }},
-                      BadFileCase{"Empty", [] { return std::string(); }},
-                      BadFileCase{"Truncated", [] { return TruncatedDatabase(); }},
-                      BadFileCase{"NotADatabase", [] { return NotADatabase(); }},
-                      BadFileCase{"PlainText", [] { return std::string("hello\n"); }}),
+    ::testing::Values(
+        BadFileCase{"Missing", [] { return std::nullopt; }, FailureKind::Missing},
+        BadFileCase{"Empty", [] { return std::string(); }, FailureKind::NotADatabase},
+        BadFileCase{"Truncated", [] { return TruncatedDatabase(); }, FailureKind::NotADatabase},
+        BadFileCase{"DamagedFirstPage", [] { return DamagedFirstPage(); },
+                    FailureKind::NotADatabase},
+        BadFileCase{"DamagedSchema", [] { return DamagedSchema(); }, FailureKind::NotADatabase},
+        BadFileCase{"NotADatabase", [] { return NotADatabase(); }, FailureKind::NotADatabase},
+        BadFileCase{"PlainText", [] { return std::string("hello\n"); }, FailureKind::NotADatabase}),
     [](const auto& info) { return info.param.label; });
 
 TEST(ConnectionTest, UnusablePathsLeaveItClosedAndCreateNothing) {
   PracticeDatabase database;
   const std::filesystem::path missingFolder = database.Folder() / "数据库";
-  const std::vector<std::filesystem::path> paths = {
-      missingFolder / "data.mdb",
-      database.Folder() / "missing.mdb",
-      std::filesystem::path(),
-      database.Folder(),
+  const std::filesystem::path device = database.Folder() / "device.mdb";
+  std::filesystem::create_symlink("/dev/null", device);
+  const std::vector<std::pair<std::filesystem::path, FailureKind>> paths = {
+      {missingFolder / "data.mdb", FailureKind::Missing},
+      {database.Folder() / "missing.mdb", FailureKind::Missing},
+      {database.File() / "data.mdb", FailureKind::Missing},  // below a file
+      {std::filesystem::path(), FailureKind::Missing},
+      {database.Folder(), FailureKind::Unreadable},
+      {device, FailureKind::Unreadable},
   };
-  for (const std::filesystem::path& file : paths) {
+  for (const auto& [file, kind] : paths) {
+    SCOPED_TRACE(file);
     Connection connection;
-    EXPECT_FALSE(connection.Open(file, ""));
-    EXPECT_FALSE(connection.IsOpen()) << file;
+    ExpectFailure(connection.Open(file, ""), kind);
+    EXPECT_FALSE(connection.IsOpen());
   }
   EXPECT_FALSE(std::filesystem::exists(missingFolder));
   EXPECT_FALSE(std::filesystem::exists(database.Folder() / "missing.mdb"));
+}
+
+// The kind an Open in a child without privileges failed with, plus one; 0 when it succeeded.
+int OpenWithoutPrivileges(const PracticeDatabase& database) {
+  return WithoutPrivileges(database.Folder(), [&] {
+    Connection connection;
+    const platform::Result<> opened = connection.Open(database.File(), "");
+    return opened ? 0 : static_cast<int>(opened.Error().kind) + 1;
+  });
+}
+
+TEST(ConnectionTest, FileThatCannotBeReadIsUnreadable) {
+  const int unreadable = static_cast<int>(FailureKind::Unreadable) + 1;
+  {
+    PracticeDatabase database;
+    std::filesystem::permissions(database.File(), std::filesystem::perms::none);
+    EXPECT_EQ(OpenWithoutPrivileges(database), unreadable);
+  }
+  {
+    PracticeDatabase database;  // a folder that may not be looked into
+    std::filesystem::permissions(database.Folder(), std::filesystem::perms::owner_write);
+    EXPECT_EQ(OpenWithoutPrivileges(database), unreadable);
+  }
+  {
+    PracticeDatabase database;  // the same file readable, for the contrast
+    EXPECT_EQ(OpenWithoutPrivileges(database), 0);
+  }
 }
 
 TEST(ConnectionTest, ReopeningStoresPendingWritesFirst) {

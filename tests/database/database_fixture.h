@@ -29,6 +29,14 @@ inline std::vector<std::string> ListField(platform::RecordSet& records, std::str
   return values;
 }
 
+// A failure of that kind, with one line of detail for standard error.
+inline void ExpectFailure(const platform::Result<>& result, platform::FailureKind kind) {
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.Error().kind, kind) << result.Error().detail;
+  EXPECT_FALSE(result.Error().detail.empty());
+  EXPECT_EQ(result.Error().detail.find('\n'), std::string::npos) << result.Error().detail;
+}
+
 inline std::string HalfOf(const std::string& table, const std::string& half) {
   return platform::Sql::SelectAll(table).Where("biaoshi", half).Text();
 }

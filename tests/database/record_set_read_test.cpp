@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/database/database_fixture.h"
@@ -70,10 +71,34 @@ TEST_F(RecordSetReadTest, CountIsExactRightAfterOpen) {
   EXPECT_EQ(records_.RecordCount(), kAfternoonCount);
 }
 
+// The count right after Open is the number of records the list loop then gives, whatever the
+// statement's shape.
+TEST_F(RecordSetReadTest, CountIsTheNumberOfRecordsListed) {
+  const std::vector<std::pair<std::string, int>> statements = {
+      {"SELECT * FROM biao", 2},
+      {"SELECT * FROM biao -- both papers", 2},
+      {"SELECT * FROM biao /* both papers", 2},
+      {"SELECT * FROM biao;", 2},
+      {"SELECT * FROM biao LIMIT 1", 1},
+      {"SELECT * FROM biao WHERE biaoshi = '2023s' UNION ALL SELECT * FROM biao", 3},
+      {"SELECT biaoshi FROM \"" + kPaperTable + "\" GROUP BY biaoshi", 2},
+      {"PRAGMA table_info(biao)", 2},
+      {"SELECT * FROM biao) UNION SELECT 1 FROM (SELECT 1", 0},
+      {"SELECT * FROM nosuchtable", 0},
+  };
+  for (const auto& [sql, count] : statements) {
+    SCOPED_TRACE(sql);
+    records_.Open(sql, 1);
+    EXPECT_EQ(records_.RecordCount(), count);
+    EXPECT_EQ(ListField(records_, sql, "biaoshi").size(), static_cast<std::size_t>(count));
+  }
+}
+
 TEST_F(RecordSetReadTest, EveryValueReadsAsText) {
   records_.Open(
       "SELECT 42 AS i, -7 AS m, 16.0 AS r, 7.9 AS s, 0.1 + 0.2 AS t, 1e20 AS big,"
-      " NULL AS n, '' AS e, '上午' AS c",
+      " -9223372036854775808 AS least, NULL AS n, '' AS e, '上午' AS c,"
+      " CAST('上午' AS BLOB) AS b",
       1);
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"i", "42"},
@@ -82,9 +107,11 @@ TEST_F(RecordSetReadTest, EveryValueReadsAsText) {
       {"s", "7.9"},
       {"t", "0.30000000000000004"},
       {"big", "100000000000000000000"},
+      {"least", "-9223372036854775808"},
       {"n", ""},
       {"e", ""},
-      {"c", "上午"}};
+      {"c", "上午"},
+      {"b", "上午"}};
   for (const auto& [field, text] : expected) {
     std::string value = "old";
     records_.ReadField(field, value);

@@ -186,11 +186,19 @@ TEST_F(RecordSetWriteTest, WriteToAMissingFieldChangesNothing) {
   EXPECT_EQ(FileBytes(database_.File()), before);
 }
 
-TEST_F(RecordSetWriteTest, QueryWithoutWholeRecordsIsReadOnly) {
+TEST_F(RecordSetWriteTest, QueryWithoutWholeRecordsRefusesWrites) {
   const std::string before = FileBytes(database_.File());
-  records_.Open("SELECT ni FROM \"" + kPaperTable + "\"", 1);
-  records_.WriteField("ni", "A");
-  EXPECT_TRUE(records_.Update());
+  const std::string table = "\"" + kPaperTable + "\"";
+  for (const std::string& sql :
+       {"SELECT ni FROM " + table, "SELECT rowid, ni FROM " + table,
+        "SELECT * FROM (SELECT * FROM " + table + ")", "SELECT * FROM " + table + ", biao"}) {
+    SCOPED_TRACE(sql);
+    records_.Open(sql, 1);
+    EXPECT_GT(records_.RecordCount(), 0);
+    records_.WriteField("ni", "A");
+    ExpectFailure(records_.Update(), platform::FailureKind::Refused);
+    EXPECT_TRUE(records_.Update());  // the refused writes are forgotten
+  }
   EXPECT_EQ(FileBytes(database_.File()), before);
 }
 

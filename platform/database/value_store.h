@@ -1,0 +1,45 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Field values of fetched records, each kept as SQLite gives it, all in one block of bytes. A
+// value becomes text only when it is read, so that a field nobody reads costs one copy and no
+// conversion, and a record costs no allocation of its own.
+class ValueStore {
+ public:
+  // Appends the value of a column of the statement's current row; values are numbered from 0 in
+  // the order they are appended.
+  void Append(sqlite3_stmt* statement, int column);
+
+  // Puts a text in place of a value.
+  void Replace(std::size_t index, std::string_view text);
+
+  // The value as the text a record set reads, in place of the target's text: NULL as the empty
+  // text, numbers as FieldText gives them, text and blobs byte for byte.
+  void ReadText(std::size_t index, std::string& target) const;
+
+  // The bytes of a value put in by Replace.
+  std::string_view Written(std::size_t index) const;
+
+ private:
+  struct Value {
+    std::size_t offset;  // into bytes_
+    std::uint32_t size;
+    int type;  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL
+  };
+
+  void AppendBytes(const void* bytes, std::size_t size, int type);
+
+  std::vector<Value> values_;
+  std::string bytes_;
+};
+
+}  // namespace platform

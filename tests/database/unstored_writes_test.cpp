@@ -1,0 +1,102 @@
+// Writes that do not reach the file: Update says so, and the file is left as it was.
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/database/database_fixture.h"
+#include "tests/database/unprivileged.h"
+
+namespace database_test {
+namespace {
+
+using platform::Connection;
+using platform::FailureKind;
+using platform::RecordSet;
+
+std::string StoredAnswer(const PracticeDatabase& database, const std::string& number) {
+  return RawValue(database.File(), "SELECT ni FROM \"" + kPaperTable + "\" WHERE bianhao = '" +
+                                       number + "' AND biaoshi = '上午'");
+}
+
+using UnstoredWritesTest = DatabaseTest;
+
+TEST_F(UnstoredWritesTest, FileLockedPastTheWait) {
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(database_.File().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  records_.Open(Question("3", "上午"), 1);
+  records_.WriteField("ni", "A");
+  ExpectFailure(records_.Update(), FailureKind::NotStored);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(records_.Update());  // the unstored write is forgotten, not stored late
+  records_.Close();
+  EXPECT_EQ(StoredAnswer(database_, "3"), "未答");
+  EXPECT_FALSE(HasSideFiles(database_.File()));
+}
+
+TEST_F(UnstoredWritesTest, FileGone) {
+  records_.Open(HalfOf(kPaperTable, "上午"), 1);
+  records_.WriteField("ni", "A");
+  std::filesystem::remove(database_.File());
+  ExpectFailure(records_.Update(), FailureKind::NotStored);
+  records_.Close();
+  connection_.Close();
+  EXPECT_FALSE(std::filesystem::exists(database_.File()));
+  EXPECT_FALSE(HasSideFiles(database_.File()));
+}
+
+// A record that went away after the set read it: the writes to it and to every other record of
+// the set are not stored.
+TEST_F(UnstoredWritesTest, RecordGone) {
+  records_.Open(HalfOf(kPaperTable, "上午"), 1);
+  records_.MoveFirst();
+  while (records_.AtEnd() == 0) {
+    records_.WriteField("ni", "A");
+    records_.MoveNext();
+  }
+  RawExecute(database_.File(),
+             "DELETE FROM \"" + kPaperTable + "\" WHERE bianhao = '40' AND biaoshi = '上午'");
+  ExpectFailure(records_.Update(), FailureKind::NotStored);
+  EXPECT_EQ(
+      RawValue(database_.File(), "SELECT count(*) FROM \"" + kPaperTable + "\" WHERE ni <> '未答'"),
+      "0");
+  EXPECT_FALSE(HasSideFiles(database_.File()));
+}
+
+// The kind an answer stored in a child without privileges failed with, plus one; 0 when stored.
+int AnswerWithoutPrivileges(const PracticeDatabase& database) {
+  return WithoutPrivileges(database.Folder(), [&] {
+    Connection connection;
+    RecordSet records;
+    if (!connection.Open(database.File(), "")) return 100;
+    records.Attach(connection);
+    records.Open(Question("3", "上午"), 1);
+    records.WriteField("ni", "A");
+    const platform::Result<> stored = records.Update();
+    return stored ? 0 : static_cast<int>(stored.Error().kind) + 1;
+  });
+}
+
+TEST(UnstoredWritesWithoutPrivilegesTest, ReadOnlyFileOrFolder) {
+  const int notStored = static_cast<int>(FailureKind::NotStored) + 1;
+  for (const bool readOnlyFolder : {false, true}) {
+    SCOPED_TRACE(readOnlyFolder ? "read-only folder" : "read-only file");
+    PracticeDatabase database;
+    std::filesystem::permissions(
+        readOnlyFolder ? database.Folder() : database.File(),
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec,
+        std::filesystem::perm_options::replace);
+    const std::string before = FileBytes(database.File());
+    EXPECT_EQ(AnswerWithoutPrivileges(database), notStored);
+    EXPECT_EQ(FileBytes(database.File()), before);
+    EXPECT_FALSE(HasSideFiles(database.File()));
+  }
+  PracticeDatabase database;  // the same answer stored where it may be, for the contrast
+  EXPECT_EQ(AnswerWithoutPrivileges(database), 0);
+  EXPECT_EQ(StoredAnswer(database, "3"), "A");
+}
+
+}  // namespace
+}  // namespace database_test
