@@ -71,14 +71,17 @@ std::string TopicPracticeWindow::CourseStatement() const {
 }
 
 // Besides the paper list's columns, each row shows its page id and page question count, and the
-// course's first and last question numbers are kept for paging and clearing.
+// course's first and last question numbers are kept for paging and clearing. The list is emptied
+// before every load, and with it the rows of the question numbers.
 void TopicPracticeWindow::LoadQuestionList() {
   platform::ListView& list = questionList_.List();
+  if (list.ItemCount() == 0) rowOfQuestion_.clear();
   records_.Open(practiceState.currentSql, 1);
   records_.MoveFirst();
   practiceState.firstQuestionNo = Truncate(ToNumber(ReadField(names::kNumber)));
   while (records_.AtEnd() == 0) {
     int row = AppendQuestionRow();
+    rowOfQuestion_.emplace(Truncate(ToNumber(list.GetCellText(row, 0))), row);
     list.SetCellText(row, 3, ReadField(names::kPageId));
     list.SetCellText(row, 4, ReadField(names::kPageCount));
     records_.MoveNext();
@@ -88,14 +91,11 @@ void TopicPracticeWindow::LoadQuestionList() {
   records_.Close();
 }
 
-// A course need not start at 1 nor run without gaps: the row is looked up by its number.
+// A course need not start at 1 nor run without gaps: the row is looked up by its whole number;
+// the first row holding it wins.
 int TopicPracticeWindow::ListRowOf(const std::string& questionNo) {
-  const platform::ListView& list = questionList_.List();
-  int target = Truncate(ToNumber(questionNo));
-  for (int row = 0; row < list.ItemCount(); ++row) {
-    if (Truncate(ToNumber(list.GetCellText(row, 0))) == target) return row;
-  }
-  return -1;
+  const auto found = rowOfQuestion_.find(Truncate(ToNumber(questionNo)));
+  return found != rowOfQuestion_.end() ? found->second : -1;
 }
 
 int TopicPracticeWindow::ListedPageId(int row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,10 @@ class TopicPracticeWindow : public PracticeWindow {
 
   // The page id in column 3 of a list row, as a whole number.
   int ListedPageId(int row);
+
+  // The first list row of each question number (column 0) as a whole number; kept with the list
+  // as LoadQuestionList fills it, so that an answer finds its row without a scan.
+  std::map<int, int> rowOfQuestion_;
 };
 
 }  // namespace quorvane
