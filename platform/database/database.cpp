@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "platform/database/rowid_set.h"
+
 namespace platform {
 namespace {
 
@@ -52,6 +54,7 @@ Result<std::unique_ptr<Database>> Database::OpenExisting(const std::filesystem::
   // A double-quoted name is then always a name, never a text: a quoted field that does not
   // exist makes the statement fail instead of comparing with its own name.
   sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  AddRowIdSetFunction(handle);  // for the writes to many records
   // Every committed answer is on disk when the commit returns. The pragma reads the schema, so a
   // file that is no database, a truncated or a damaged one fails here, before anything could
   // touch it.

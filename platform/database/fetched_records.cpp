@@ -7,29 +7,74 @@
 namespace platform {
 namespace {
 
-// Reads every row, its fields from firstField on; whether the query ran to its end.
-bool ReadRecords(sqlite3_stmt* statement, int firstField, FetchedRecords& records) {
-  const int columnCount = sqlite3_column_count(statement);
-  for (int column = firstField; column < columnCount; ++column) {
+void ReadFields(sqlite3_stmt* statement, int firstField, FetchedRecords& records) {
+  for (int column = firstField; column < sqlite3_column_count(statement); ++column) {
     const char* name = sqlite3_column_name(statement, column);
     records.fields.emplace_back(name ? name : "");
   }
+}
+
+// Appends the values of the statement's current row, from firstField on, to the record.
+void ReadValues(sqlite3_stmt* statement, int firstField, FetchedRecords& records,
+                FetchedRecord& record) {
+  record.firstValue = records.values.Size();
+  records.values.AppendRow(statement, firstField);
+}
+
+enum class ReadEnd { kDone, kMore, kFailed };
+
+// The record of a rowid among records in rowid order; none when it is not there.
+FetchedRecord* RecordOf(std::vector<FetchedRecord>& records, sqlite3_int64 rowId) {
+  const auto found = std::ranges::lower_bound(records, rowId, {}, &FetchedRecord::rowId);
+  return found != records.end() && found->rowId == rowId ? &*found : nullptr;
+}
+
+// Reads the rows; a query of records that can be written stops after kValuesReadAtOnce of them
+// when more follow.
+ReadEnd ReadRecords(sqlite3_stmt* statement, int firstField, FetchedRecords& records) {
+  const bool addressed = firstField > 0;
   int step = SQLITE_ROW;
   while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-    FetchedRecord& record = records.records.emplace_back();
-    record.firstValue = (records.records.size() - 1) * records.fields.size();
-    if (firstField > 0) record.rowId = sqlite3_column_int64(statement, 0);
-    for (int column = firstField; column < columnCount; ++column) {
-      records.values.Append(statement, column);
+    if (addressed && records.records.size() == FetchedRecords::kValuesReadAtOnce) {
+      return ReadEnd::kMore;
     }
+    FetchedRecord& record = records.records.emplace_back();
+    if (addressed) record.rowId = sqlite3_column_int64(statement, 0);
+    ReadValues(statement, firstField, records, record);
   }
-  return step == SQLITE_DONE;
+  return step == SQLITE_DONE ? ReadEnd::kDone : ReadEnd::kFailed;
+}
+
+// The rowids of every record of a long query, by the query that selects them alone; the records
+// read before keep their values, the others have none yet.
+Result<> ReadAllRowIds(Database& database, std::string_view sql, FetchedRecords& records) {
+  Result<sqlite3_stmt*> statement = PrepareRowIdQuery(database, sql, records.target.Value());
+  if (!statement) return statement.Error();
+  std::vector<FetchedRecord> read = std::move(records.records);
+  std::ranges::sort(read, {}, &FetchedRecord::rowId);
+  records.records.clear();
+  ResetWhenDone reset(statement.Value());
+  int step = SQLITE_ROW;
+  while ((step = sqlite3_step(statement.Value())) == SQLITE_ROW) {
+    const sqlite3_int64 rowId = sqlite3_column_int64(statement.Value(), 0);
+    const FetchedRecord* wasRead = RecordOf(read, rowId);
+    records.records.push_back({rowId, wasRead ? wasRead->firstValue : FetchedRecord::kNoValues});
+  }
+  if (step != SQLITE_DONE) return database.ReadFailed(sql);
+  return {};
 }
 
 }  // namespace
 
-Result<FetchedRecords> Fetch(Database& database, std::string_view sql) {
-  FetchedRecords records;
+void FetchedRecords::Clear() {
+  fields.clear();
+  records.clear();
+  values.Clear();
+  target = Failure{FailureKind::Refused, "no records"};
+}
+
+Result<> Fetch(Database& database, std::string_view sql, FetchedRecords& records) {
+  records.Clear();
   sqlite3_stmt* statement = nullptr;
   int firstField = 0;
   if (Result<AddressedQuery> addressed = PrepareAddressedQuery(database, sql)) {
@@ -42,14 +87,40 @@ Result<FetchedRecords> Fetch(Database& database, std::string_view sql) {
     statement = query.Value();
     records.target = addressed.Error();
   }
+  ReadFields(statement, firstField, records);
+  Result<> read;
+  bool more = false;
   {
     ResetWhenDone reset(statement);
-    if (!ReadRecords(statement, firstField, records)) return database.ReadFailed(sql);
+    const ReadEnd end = ReadRecords(statement, firstField, records);
+    if (end == ReadEnd::kFailed) read = database.ReadFailed(sql);
+    more = end == ReadEnd::kMore;
+  }
+  if (more) read = ReadAllRowIds(database, sql, records);
+  if (!read) {
+    records.Clear();
+    return read;
   }
   if (records.target && !std::ranges::is_sorted(records.records, {}, &FetchedRecord::rowId)) {
     std::ranges::stable_sort(records.records, {}, &FetchedRecord::rowId);
   }
-  return records;
+  return {};
+}
+
+Result<> ReadMissingValues(Database& database, std::string_view sql, FetchedRecords& records) {
+  Result<AddressedQuery> addressed = PrepareAddressedQuery(database, sql);
+  if (!addressed) return addressed.Error();
+  sqlite3_stmt* statement = addressed.Value().statement;
+  ResetWhenDone reset(statement);
+  int step = SQLITE_ROW;
+  while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+    FetchedRecord* record = RecordOf(records.records, sqlite3_column_int64(statement, 0));
+    if (record != nullptr && record->firstValue == FetchedRecord::kNoValues) {
+      ReadValues(statement, 1, records, *record);
+    }
+  }
+  if (step != SQLITE_DONE) return database.ReadFailed(sql);
+  return {};
 }
 
 }  // namespace platform

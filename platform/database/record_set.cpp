@@ -21,7 +21,7 @@ void RecordSet::Attach(Connection& connection) {
 
 void RecordSet::Open(std::string_view sql, int /*mode*/) {
   Close();
-  unfetched_ = std::string(sql);
+  sql_ = sql;
 }
 
 void RecordSet::MoveFirst() {
@@ -40,11 +40,9 @@ int RecordSet::AtEnd() { return HasCurrentRecord() ? 0 : 1; }
 
 // A query that cannot run has no records to count.
 int RecordSet::RecordCount() {
-  if (!unfetched_) return static_cast<int>(records_.records.size());
+  if (fetched_) return static_cast<int>(records_.records.size());
   if (!count_) {
-    Result<int> counted = connection_ != nullptr && connection_->IsOpen()
-                              ? CountRecords(*connection_->database_, *unfetched_)
-                              : Result<int>(0);
+    Result<int> counted = CanRun() ? CountRecords(*connection_->database_, sql_) : Result<int>(0);
     count_ = counted ? counted.Value() : 0;
   }
   return *count_;
@@ -52,18 +50,23 @@ int RecordSet::RecordCount() {
 
 void RecordSet::ReadField(std::string_view field, std::string& target) {
   const std::size_t index = FieldIndex(field);
-  if (!HasCurrentRecord() || index == records_.fields.size()) {
+  const std::optional<std::size_t> values =
+      index < records_.fields.size() ? CurrentValues() : std::nullopt;
+  if (!values) {
     target.clear();
     return;
   }
-  records_.values.ReadText(records_.records[current_].firstValue + index, target);
+  records_.values.ReadText(*values + index, target);
 }
 
+// The write is shown in the record's values, when it has them; the writer keeps it for the
+// values read later, and to store.
 void RecordSet::WriteField(std::string_view field, std::string_view text) {
   const std::size_t index = FieldIndex(field);
   if (!HasCurrentRecord() || index == records_.fields.size()) return;
-  records_.values.Replace(records_.records[current_].firstValue + index, text);
-  writer_.Write(records_, current_, index);
+  const std::size_t firstValue = records_.records[current_].firstValue;
+  if (firstValue != FetchedRecord::kNoValues) records_.values.Replace(firstValue + index, text);
+  writer_.Write(current_, index, text);
 }
 
 Result<> RecordSet::Update() {
@@ -76,23 +79,37 @@ Result<> RecordSet::Update() {
 // with Update first and learn the outcome there.
 void RecordSet::Close() {
   static_cast<void>(Update());
-  unfetched_.reset();
+  sql_.clear();
+  fetched_ = false;
   count_.reset();
-  records_ = {};
+  missingValuesRead_ = false;
+  records_.Clear();
   current_ = 0;
 }
 
+bool RecordSet::CanRun() const { return connection_ != nullptr && connection_->IsOpen(); }
+
 // A query that cannot run leaves the set empty.
 FetchedRecords& RecordSet::Records() {
-  if (unfetched_) {
-    if (connection_ != nullptr && connection_->IsOpen()) {
-      Result<FetchedRecords> fetched = Fetch(*connection_->database_, *unfetched_);
-      if (fetched) records_ = std::move(fetched.Value());
-    }
-    unfetched_.reset();
-    count_.reset();
+  if (!fetched_) {
+    fetched_ = true;
+    if (CanRun()) static_cast<void>(Fetch(*connection_->database_, sql_, records_));
   }
   return records_;
+}
+
+// Values missing are read once for all records that lack them, and show the writes made to them.
+// A record gone since, or whose values cannot be read, has none: its fields read as empty.
+std::optional<std::size_t> RecordSet::CurrentValues() {
+  if (!HasCurrentRecord()) return std::nullopt;
+  if (records_.records[current_].firstValue == FetchedRecord::kNoValues && !missingValuesRead_) {
+    missingValuesRead_ = true;
+    static_cast<void>(ReadMissingValues(*connection_->database_, sql_, records_));
+    writer_.ShowIn(records_);
+  }
+  const std::size_t firstValue = records_.records[current_].firstValue;
+  if (firstValue == FetchedRecord::kNoValues) return std::nullopt;
+  return firstValue;
 }
 
 bool RecordSet::HasCurrentRecord() { return current_ < Records().records.size(); }

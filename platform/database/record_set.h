@@ -58,15 +58,20 @@ class RecordSet {
  private:
   friend class Connection;  // closes and unbinds its record sets when it goes away
 
+  bool CanRun() const;
   // The records of the query opened, fetched now if they were not yet.
   FetchedRecords& Records();
+  // The values of the current record, read now if they were not yet; nothing when it is gone.
+  std::optional<std::size_t> CurrentValues();
   bool HasCurrentRecord();
   std::size_t FieldIndex(std::string_view field);
   void Detach();
 
   Connection* connection_ = nullptr;
-  std::optional<std::string> unfetched_;  // the query opened, until its records are fetched
-  std::optional<int> count_;              // its records counted before they were fetched
+  std::string sql_;                 // the query opened
+  bool fetched_ = false;            // whether its records are fetched
+  std::optional<int> count_;        // its records counted before they were fetched
+  bool missingValuesRead_ = false;  // whether values of records fetched without them were read
   FetchedRecords records_;
   std::size_t current_ = 0;
   RecordWriter writer_;

@@ -8,70 +8,54 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/database/rowid_set.h"
 #include "platform/database/sql.h"
 
 namespace platform {
 namespace {
 
-// Keeps each statement's parameter list well below SQLite's limit.
-constexpr std::size_t kMaxRecordsPerStatement = 100;
+// The fields a record was given and their texts, by index into the fetched fields and the texts.
+using FieldTexts = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+using RecordsByTexts = std::map<FieldTexts, std::vector<sqlite3_int64>>;
 
-// The fields a record was given and their texts, by index into the fetched fields.
-using FieldTexts = std::vector<std::pair<std::size_t, std::string>>;
-using WrittenTexts = std::vector<std::pair<std::size_t, std::string_view>>;
-
-// Orders FieldTexts, and finds one by the WrittenTexts of a record without copying them.
-struct TextsOrder {
-  using is_transparent = void;
-  template <class Left, class Right>
-  bool operator()(const Left& left, const Right& right) const {
-    return std::ranges::lexicographical_compare(left, right, [](const auto& a, const auto& b) {
-      return a.first != b.first ? a.first < b.first
-                                : std::string_view(a.second) < std::string_view(b.second);
-    });
-  }
-};
-
-// UPDATE "schema"."table" SET "a" = ?1, "b" = ?2 WHERE _rowid_ IN (?3, ?4, ...)
-std::optional<std::string> UpdateStatement(const WriteTarget& target, const FieldTexts& texts,
-                                           std::size_t recordCount) {
+// UPDATE "schema"."table" SET "a" = ?1, "b" = ?2
+//   WHERE _rowid_ BETWEEN ?3 AND ?4 AND in_rowid_set(_rowid_, ?5)
+std::optional<std::string> UpdateStatement(const WriteTarget& target, const FieldTexts& fields) {
   const std::optional<std::string> schema = QuoteIdentifier(target.schema);
   const std::optional<std::string> table = QuoteIdentifier(target.table);
   if (!schema || !table) return std::nullopt;
   std::string sql = "UPDATE " + *schema + "." + *table + " SET ";
   int parameter = 0;
-  for (const auto& [field, text] : texts) {
+  for (const auto& [field, text] : fields) {
     const std::optional<std::string> column = QuoteIdentifier(target.columns.at(field));
     if (!column) return std::nullopt;
     if (parameter > 0) sql += ", ";
     sql += *column + " = ?" + std::to_string(++parameter);
   }
-  sql += " WHERE " + target.rowIdName + " IN (";
-  for (std::size_t record = 0; record < recordCount; ++record) {
-    if (record > 0) sql += ", ";
-    sql += "?" + std::to_string(++parameter);
-  }
-  sql += ")";
+  const std::string& rowId = target.rowIdName;
+  sql += " WHERE " + rowId + " BETWEEN ?" + std::to_string(parameter + 1) + " AND ?" +
+         std::to_string(parameter + 2) + " AND in_rowid_set(" + rowId + ", ?" +
+         std::to_string(parameter + 3) + ")";
   return sql;
 }
 
-// Stores the texts into the records of those rowids; every one of them must change, and only
-// they, or nothing is stored.
-Result<> StoreTexts(Database& database, const WriteTarget& target, const FieldTexts& texts,
-                    std::span<const sqlite3_int64> rowIds) {
-  const std::optional<std::string> sql = UpdateStatement(target, texts, rowIds.size());
+// Stores the texts into the records of those rowids, in ascending order; every one of them must
+// change, and only they, or nothing is stored.
+Result<> StoreTexts(Database& database, const WriteTarget& target, const FieldTexts& fields,
+                    const std::vector<std::string>& texts, std::span<const sqlite3_int64> rowIds) {
+  const std::optional<std::string> sql = UpdateStatement(target, fields);
   if (!sql) return Failure{FailureKind::Refused, database.File() + ": unquotable table or column"};
   Result<sqlite3_stmt*> statement = database.Prepared(*sql);
   if (!statement) return Failure{FailureKind::NotStored, statement.Error().detail};
   ResetWhenDone reset(statement.Value());
   int parameter = 0;
-  for (const auto& [field, text] : texts) {
-    sqlite3_bind_text64(statement.Value(), ++parameter, text.data(), text.size(), SQLITE_STATIC,
-                        SQLITE_UTF8);
+  for (const auto& [field, text] : fields) {
+    sqlite3_bind_text64(statement.Value(), ++parameter, texts[text].data(), texts[text].size(),
+                        SQLITE_STATIC, SQLITE_UTF8);
   }
-  for (const sqlite3_int64 rowId : rowIds) {
-    sqlite3_bind_int64(statement.Value(), ++parameter, rowId);
-  }
+  sqlite3_bind_int64(statement.Value(), ++parameter, rowIds.front());
+  sqlite3_bind_int64(statement.Value(), ++parameter, rowIds.back());
+  BindRowIdSet(statement.Value(), ++parameter, rowIds);
   if (sqlite3_step(statement.Value()) != SQLITE_DONE) {
     return database.Failed(FailureKind::NotStored, "writing to " + target.table);
   }
@@ -85,56 +69,81 @@ Result<> StoreTexts(Database& database, const WriteTarget& target, const FieldTe
   return {};
 }
 
-using RecordsByTexts = std::map<FieldTexts, std::vector<sqlite3_int64>, TextsOrder>;
-
-// The rowids of the written records, by the fields written and their texts.
-RecordsByTexts GroupByTexts(const FetchedRecords& records, const std::vector<bool>& written) {
+// The rowids of the written records, in ascending order, by the fields written and their texts.
+// The writes come ordered by record and field, the last write to a field last.
+RecordsByTexts GroupByTexts(const FetchedRecords& records, std::span<const FieldWrite> writes) {
   RecordsByTexts recordsByTexts;
-  WrittenTexts recordTexts;
-  const std::size_t fieldCount = records.fields.size();
-  for (std::size_t index = 0; index < records.records.size(); ++index) {
-    const FetchedRecord& record = records.records[index];
+  FieldTexts recordTexts;
+  for (std::size_t write = 0; write < writes.size();) {
+    const std::uint32_t record = writes[write].record;
     recordTexts.clear();
-    for (std::size_t field = 0; field < fieldCount; ++field) {
-      if (written[index * fieldCount + field]) {
-        recordTexts.emplace_back(field, records.values.Written(record.firstValue + field));
-      }
+    for (; write < writes.size() && writes[write].record == record; ++write) {
+      const bool replaced = write + 1 < writes.size() && writes[write + 1].record == record &&
+                            writes[write + 1].field == writes[write].field;
+      if (!replaced) recordTexts.emplace_back(writes[write].field, writes[write].text);
     }
-    if (recordTexts.empty()) continue;
     auto group = recordsByTexts.find(recordTexts);
-    if (group == recordsByTexts.end()) {
-      FieldTexts texts(recordTexts.begin(), recordTexts.end());
-      group = recordsByTexts.emplace(std::move(texts), std::vector<sqlite3_int64>()).first;
-    }
-    group->second.push_back(record.rowId);
+    if (group == recordsByTexts.end())
+      group = recordsByTexts.emplace(recordTexts, std::vector<sqlite3_int64>()).first;
+    group->second.push_back(records.records[record].rowId);
   }
   return recordsByTexts;
 }
 
 }  // namespace
 
-void RecordWriter::Write(const FetchedRecords& records, std::size_t record, std::size_t field) {
-  if (written_.empty()) written_.resize(records.records.size() * records.fields.size());
-  written_[record * records.fields.size() + field] = true;
+// A clearing loop writes the same text to a field of every record: the text written to that field
+// last is tried first.
+void RecordWriter::Write(std::size_t record, std::size_t field, std::string_view text) {
+  if (field >= lastTextOfField_.size()) lastTextOfField_.resize(field + 1, kNoText);
+  std::uint32_t& last = lastTextOfField_[field];
+  if (last == kNoText || texts_[last] != text) {
+    auto known = textIndex_.find(text);
+    if (known == textIndex_.end()) {
+      known =
+          textIndex_.emplace(std::string(text), static_cast<std::uint32_t>(texts_.size())).first;
+      texts_.emplace_back(text);
+    }
+    last = known->second;
+  }
+  writes_.push_back({static_cast<std::uint32_t>(record), static_cast<std::uint32_t>(field), last});
+}
+
+void RecordWriter::ShowIn(FetchedRecords& records) const {
+  for (const FieldWrite& write : writes_) {
+    const std::size_t firstValue = records.records[write.record].firstValue;
+    if (firstValue != FetchedRecord::kNoValues) {
+      records.values.Replace(firstValue + write.field, texts_[write.text]);
+    }
+  }
 }
 
 Result<> RecordWriter::Commit(Database& database, const FetchedRecords& records) {
-  if (written_.empty()) return {};
-  const std::vector<bool> written = std::move(written_);
-  written_.clear();
+  if (writes_.empty()) return {};
+  Result<> stored = Store(database, records);
+  writes_.clear();
+  texts_.clear();
+  textIndex_.clear();
+  lastTextOfField_.clear();
+  return stored;
+}
+
+Result<> RecordWriter::Store(Database& database, const FetchedRecords& records) {
   if (!records.target) return records.target.Error();
   const WriteTarget& target = records.target.Value();
-
-  const RecordsByTexts recordsByTexts = GroupByTexts(records, written);
+  const auto recordAndField = [](const FieldWrite& write) {
+    return std::pair(write.record, write.field);
+  };
+  if (!std::ranges::is_sorted(writes_, {}, recordAndField)) {
+    std::ranges::stable_sort(writes_, {}, recordAndField);
+  }
+  const RecordsByTexts recordsByTexts = GroupByTexts(records, writes_);
   if (Result<> begun = database.Execute("BEGIN IMMEDIATE", FailureKind::NotStored); !begun) {
     return begun;
   }
   Result<> stored;
-  for (const auto& [texts, rowIds] : recordsByTexts) {
-    for (std::size_t first = 0; stored && first < rowIds.size(); first += kMaxRecordsPerStatement) {
-      const std::size_t count = std::min(kMaxRecordsPerStatement, rowIds.size() - first);
-      stored = StoreTexts(database, target, texts, std::span(rowIds).subspan(first, count));
-    }
+  for (const auto& [fields, rowIds] : recordsByTexts) {
+    if (stored) stored = StoreTexts(database, target, fields, texts_, rowIds);
   }
   if (stored) stored = database.Execute("COMMIT", FailureKind::NotStored);
   if (!stored) static_cast<void>(database.Execute("ROLLBACK", FailureKind::NotStored));

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/database/database.h"
@@ -9,23 +14,40 @@
 
 namespace platform {
 
-// Keeps which fields of fetched records were written (the texts are the records' values) and
-// stores them into their table in one transaction on Commit. Records given the same texts are
-// written by one statement, so that clearing a half costs one UPDATE, not one per record.
+// One field write to a fetched record.
+struct FieldWrite {
+  std::uint32_t record;  // index into the fetched records
+  std::uint32_t field;   // index into their fields
+  std::uint32_t text;    // index into the texts written
+};
+
+// Collects the field writes to fetched records and stores them into their table in one
+// transaction on Commit. Records given the same texts are written by one statement, so that
+// clearing a half costs one UPDATE, not one per record.
 class RecordWriter {
  public:
-  // A field of the record at that index in the records; its text is the field's value there.
-  void Write(const FetchedRecords& records, std::size_t record, std::size_t field);
-  bool HasWrites() const { return !written_.empty(); }
+  // A later write to the same field of the same record replaces the earlier one.
+  void Write(std::size_t record, std::size_t field, std::string_view text);
+  bool HasWrites() const { return !writes_.empty(); }
+
+  // Puts the texts written into the values of the records, where they have values.
+  void ShowIn(FetchedRecords& records) const;
 
   // Stores every write into the records' target table and commits: on disk when it returns, and
-  // then forgets them, stored or not. Refused when the records have no target to write to;
-  // NotStored when the writes did not reach the file, which is then rolled back, neither locked
-  // nor half written.
+  // then forgets them, stored or not, keeping the memory for the next ones. Refused when the
+  // records have no target to write to; NotStored when the writes did not reach the file, which is
+  // then rolled back, neither locked nor half written.
   Result<> Commit(Database& database, const FetchedRecords& records);
 
  private:
-  std::vector<bool> written_;  // by record, then field; empty while nothing is written
+  Result<> Store(Database& database, const FetchedRecords& records);
+
+  static constexpr std::uint32_t kNoText = std::numeric_limits<std::uint32_t>::max();
+
+  std::vector<FieldWrite> writes_;  // in the order written
+  std::vector<std::string> texts_;  // each text written, once
+  std::map<std::string, std::uint32_t, std::less<>> textIndex_;
+  std::vector<std::uint32_t> lastTextOfField_;  // by field; kNoText before its first write
 };
 
 }  // namespace platform

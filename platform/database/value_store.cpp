@@ -6,16 +6,26 @@
 
 namespace platform {
 
-void ValueStore::Append(sqlite3_stmt* statement, int column) {
-  switch (const int type = sqlite3_column_type(statement, column)) {
+// Each column's value object is read directly: one call to SQLite per value instead of three. The
+// value objects are "unprotected", which makes no difference on a connection without a mutex of
+// its own (SQLITE_OPEN_NOMUTEX), as Database opens them.
+void ValueStore::AppendRow(sqlite3_stmt* statement, int firstColumn) {
+  const int columnCount = sqlite3_column_count(statement);
+  for (int column = firstColumn; column < columnCount; ++column) {
+    Append(sqlite3_column_value(statement, column));
+  }
+}
+
+void ValueStore::Append(sqlite3_value* value) {
+  switch (const int type = sqlite3_value_type(value)) {
     case SQLITE_INTEGER: {
-      const sqlite3_int64 value = sqlite3_column_int64(statement, column);
-      AppendBytes(&value, sizeof value, type);
+      const sqlite3_int64 number = sqlite3_value_int64(value);
+      AppendBytes(&number, sizeof number, type);
       break;
     }
     case SQLITE_FLOAT: {
-      const double value = sqlite3_column_double(statement, column);
-      AppendBytes(&value, sizeof value, type);
+      const double number = sqlite3_value_double(value);
+      AppendBytes(&number, sizeof number, type);
       break;
     }
     case SQLITE_NULL:
@@ -23,11 +33,16 @@ void ValueStore::Append(sqlite3_stmt* statement, int column) {
       break;
     default: {
       // Text, and blobs read as text: the bytes as stored.
-      const unsigned char* bytes = sqlite3_column_text(statement, column);
-      const int size = sqlite3_column_bytes(statement, column);
+      const unsigned char* bytes = sqlite3_value_text(value);
+      const int size = sqlite3_value_bytes(value);
       AppendBytes(bytes, bytes != nullptr ? static_cast<std::size_t>(size) : 0, SQLITE_TEXT);
     }
   }
+}
+
+void ValueStore::Clear() {
+  values_.clear();
+  bytes_.clear();
 }
 
 void ValueStore::Replace(std::size_t index, std::string_view text) {
@@ -55,11 +70,6 @@ void ValueStore::ReadText(std::size_t index, std::string& target) const {
     default:
       target.assign(bytes, value.size);
   }
-}
-
-std::string_view ValueStore::Written(std::size_t index) const {
-  const Value& value = values_[index];
-  return std::string_view(bytes_.data() + value.offset, value.size);
 }
 
 void ValueStore::AppendBytes(const void* bytes, std::size_t size, int type) {

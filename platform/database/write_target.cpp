@@ -11,7 +11,16 @@ namespace {
 constexpr std::string_view kSelectAll = "SELECT * FROM ";
 constexpr std::array<const char*, 3> kRowIdNames = {"rowid", "_rowid_", "oid"};
 
-std::string Text(const char* text) { return text ? std::string(text) : std::string(); }
+// Whether a name SQLite gives (none for an expression) is the one expected.
+bool IsName(const char* name, const std::string& expected) {
+  return name != nullptr && expected == name;
+}
+
+// Whether a result column is read from the target's table.
+bool FromTable(sqlite3_stmt* statement, int column, const WriteTarget& target) {
+  return IsName(sqlite3_column_table_name(statement, column), target.table) &&
+         IsName(sqlite3_column_database_name(statement, column), target.schema);
+}
 
 Failure CannotAddress(const Database& database, std::string_view sql, std::string_view why) {
   return Failure{FailureKind::Refused, database.File() + ": the records of " + std::string(sql) +
@@ -26,10 +35,7 @@ std::optional<WriteTarget> TargetOfFields(sqlite3_stmt* statement) {
   WriteTarget target{schema, table, {}, {}};
   for (int column = 1; column < sqlite3_column_count(statement); ++column) {
     const char* origin = sqlite3_column_origin_name(statement, column);
-    if (origin == nullptr || Text(sqlite3_column_table_name(statement, column)) != target.table ||
-        Text(sqlite3_column_database_name(statement, column)) != target.schema) {
-      return std::nullopt;
-    }
+    if (origin == nullptr || !FromTable(statement, column, target)) return std::nullopt;
     target.columns.emplace_back(origin);
   }
   return target;
@@ -49,11 +55,7 @@ bool IsFieldName(sqlite3_stmt* statement, const char* name) {
 // is not.
 bool ReadsTheRowId(Database& database, sqlite3_stmt* statement, const char* name,
                    const WriteTarget& target) {
-  if (IsFieldName(statement, name)) return false;
-  if (Text(sqlite3_column_table_name(statement, 0)) != target.table ||
-      Text(sqlite3_column_database_name(statement, 0)) != target.schema) {
-    return false;
-  }
+  if (IsFieldName(statement, name) || !FromTable(statement, 0, target)) return false;
   int primaryKey = 0;
   return sqlite3_table_column_metadata(database.Handle(), target.schema.c_str(),
                                        target.table.c_str(), name, nullptr, nullptr, nullptr,
@@ -83,6 +85,17 @@ Result<AddressedQuery> PrepareAddressedQuery(Database& database, std::string_vie
   return CannotAddress(database, sql,
                        "they have no rowid to be addressed by (a view, a table WITHOUT ROWID, or a "
                        "table with columns named rowid, _rowid_ and oid)");
+}
+
+Result<sqlite3_stmt*> PrepareRowIdQuery(Database& database, std::string_view sql,
+                                        const WriteTarget& target) {
+  const std::string rowIdOnly =
+      "SELECT " + target.rowIdName + " FROM " + std::string(sql.substr(kSelectAll.size()));
+  Result<sqlite3_stmt*> statement = PrepareQuery(database, rowIdOnly);
+  if (statement && !FromTable(statement.Value(), 0, target)) {
+    return CannotAddress(database, sql, "the rowid is read from another table");
+  }
+  return statement;
 }
 
 }  // namespace platform

@@ -33,4 +33,9 @@ struct AddressedQuery {
 // and oid are all columns of the table.
 Result<AddressedQuery> PrepareAddressedQuery(Database& database, std::string_view sql);
 
+// The same query selecting the rowid alone, by the name the target reads it by; SQLite runs it
+// without building the other columns. For a query PrepareAddressedQuery addressed.
+Result<sqlite3_stmt*> PrepareRowIdQuery(Database& database, std::string_view sql,
+                                        const WriteTarget& target);
+
 }  // namespace platform

@@ -27,9 +27,10 @@ inline const std::vector<std::string> kOddValues = {
     "it's", "a]b", "say \"hi\"", "x;y", "x--y", "x' OR '1'='1", "大题1",
 };
 
-// A course table with more records than one write statement takes, all unanswered.
+// A course table with more records than a record set reads the values of at once, all
+// unanswered; bianhao "1" to "1500".
 inline const std::string kLongTable = "long course";
-inline constexpr int kLongTableCount = 230;
+inline constexpr int kLongTableCount = 1500;
 
 // A temporary folder with a data.mdb holding the tables above, `biao` and `ztml`; removed
 // with everything in it when the object goes away.

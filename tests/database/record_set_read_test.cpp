@@ -24,6 +24,44 @@ TEST_F(RecordSetReadTest, ListGivesTheHalfInStoredOrder) {
             (std::vector<std::string>{"大题1", "大题2", "大题3"}));
 }
 
+TEST_F(RecordSetReadTest, LongListGivesEveryRecord) {
+  EXPECT_EQ(ListField(records_, Sql::SelectAll(kLongTable).Text(), "bianhao"),
+            Numbers(1, kLongTableCount));
+  records_.Open(Sql::SelectAll(kLongTable).Text(), 1);
+  records_.MoveLast();
+  std::string value;
+  records_.ReadField("bianhao", value);
+  EXPECT_EQ(value, std::to_string(kLongTableCount));
+}
+
+// A long set reads the values of most records after their rowids: by then a record may be gone
+// (it reads empty) and another may have joined the query (it is not among the records).
+TEST_F(RecordSetReadTest, RecordsChangedBeforeTheirValuesWereRead) {
+  const std::string table = "\"" + kLongTable + "\"";
+  RawExecute(database_.File(), "UPDATE " + table + " SET ni = 'A' WHERE bianhao = '1300'");
+  records_.Open(Sql::SelectAll(kLongTable).Where("ni", "未答").Text(), 1);
+  records_.MoveLast();
+  RawExecute(database_.File(), "DELETE FROM " + table +
+                                   " WHERE bianhao = '1500';"
+                                   "UPDATE " +
+                                   table + " SET ni = '未答' WHERE bianhao = '1300'");
+  std::string value = "old";
+  records_.ReadField("bianhao", value);
+  EXPECT_EQ(value, "");
+  EXPECT_EQ(records_.AtEnd(), 0);
+  std::vector<std::string> listed;
+  records_.MoveFirst();
+  while (records_.AtEnd() == 0) {
+    records_.ReadField("bianhao", value);
+    listed.push_back(value);
+    records_.MoveNext();
+  }
+  std::vector<std::string> expected = Numbers(1, 1299);
+  for (const std::string& number : Numbers(1301, kLongTableCount - 1)) expected.push_back(number);
+  expected.push_back("");
+  EXPECT_EQ(listed, expected);
+}
+
 TEST_F(RecordSetReadTest, ListsThePapersAndTheCatalogue) {
   EXPECT_EQ(ListField(records_, Sql::SelectAll("biao").Text(), "bianhao"),
             (std::vector<std::string>{kPaperTable, "2024年下半年网络工程师"}));

@@ -102,6 +102,18 @@ TEST_F(RecordSetWriteTest, ClearingACourseTouchesOnlyItsCategory) {
   EXPECT_EQ(CountWhere(database_, "ni = 'B' AND 分类 = 's1'"), "40");
 }
 
+// The records of a set lie between others that it does not hold; those keep their answers.
+TEST_F(RecordSetWriteTest, ClearingWritesOnlyTheRecordsOfTheSet) {
+  AnswerAllMorning(database_);
+  RawExecute(database_.File(), "UPDATE \"" + kPaperTable +
+                                   "\" SET ni = 'C' WHERE biaoshi = '上午' AND bianhao % 3 = 0");
+  ClearLoop(records_, Sql::SelectAll(kPaperTable).Where("ni", "C").Text());
+  records_.Close();
+  EXPECT_EQ(CountWhere(database_, "biaoshi = '上午' AND ni = '未答' AND duicuo = ''"), "25");
+  EXPECT_EQ(CountWhere(database_, "ni = 'B' AND duicuo = '答错'"), "50");
+  EXPECT_EQ(CountWhere(database_, "ni = 'C'"), "0");
+}
+
 TEST_F(RecordSetWriteTest, ClearingIsCommittedByTheNextOpen) {
   AnswerAllMorning(database_);
   ClearLoop(records_, HalfOf(kPaperTable, "上午"));
@@ -159,6 +171,25 @@ TEST_F(RecordSetWriteTest, ClearingALongTableStoresEveryRecord) {
   records_.Close();
   EXPECT_EQ(RawValue(database_.File(), "SELECT count(*) FROM \"" + kLongTable +
                                            "\" WHERE ni = '未答' AND duicuo = ''"),
+            std::to_string(kLongTableCount));
+}
+
+// The set reads its own writes also where it read the record's values only after them.
+TEST_F(RecordSetWriteTest, LongSetReadsItsOwnWrites) {
+  records_.Open(Sql::SelectAll(kLongTable).Text(), 1);
+  records_.MoveLast();
+  records_.WriteField("ni", "A");
+  records_.WriteField("ni", "B");
+  std::string value;
+  records_.ReadField("ni", value);
+  EXPECT_EQ(value, "B");
+  records_.ReadField("bianhao", value);
+  EXPECT_EQ(value, std::to_string(kLongTableCount));
+  EXPECT_TRUE(records_.Update());
+  records_.ReadField("ni", value);
+  EXPECT_EQ(value, "B");
+  EXPECT_EQ(RawValue(database_.File(),
+                     "SELECT group_concat(bianhao) FROM \"" + kLongTable + "\" WHERE ni <> '未答'"),
             std::to_string(kLongTableCount));
 }
 
