@@ -1,0 +1,44 @@
+#include "bench/program_folder.h"
+
+#include <stdlib.h>
+
+#include <stdexcept>
+
+#include "platform/settings/settings.h"
+#include "practice/data_names.h"
+
+namespace database_bench {
+
+namespace names = quorvane::names;
+
+std::filesystem::path BankFile(const std::string& bank) {
+  return std::filesystem::path(BENCH_BANKS_DIR) / (bank + ".mdb");
+}
+
+ProgramFolder::ProgramFolder(const std::filesystem::path& bank) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-bench-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  directory_ = pattern;
+  std::filesystem::create_directories(directory_ / "setting");
+  if (!bank.empty()) {
+    std::filesystem::create_directories(DatabaseFile().parent_path());
+    std::filesystem::copy_file(bank, DatabaseFile());
+  }
+}
+
+ProgramFolder::~ProgramFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(directory_, ignored);
+}
+
+void ProgramFolder::ChooseRealPaper(const std::string& name, const std::string& folder) const {
+  const std::filesystem::path settings = directory_ / "setting" / "setting.ini";
+  const bool written =
+      platform::Settings::Write(settings, names::kPaperSection, names::kPaperTypeKey,
+                                names::kRealPapers) &&
+      platform::Settings::Write(settings, names::kPaperSection, names::kRealPaperNameKey, name) &&
+      platform::Settings::Write(settings, names::kPaperSection, names::kRealPaperFolderKey, folder);
+  if (!written) throw std::runtime_error("cannot write " + settings.string());
+}
+
+}  // namespace database_bench

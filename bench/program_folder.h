@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace database_bench {
+
+// A bank made by make_bank.py, by its name: x1 (the sample), x10 or x100.
+std::filesystem::path BankFile(const std::string& bank);
+
+// A temporary program folder for the windows: 数据库/data.mdb copied from a bank (none for an
+// empty path, so that the windows find no database) and a setting folder; removed with everything
+// in it when it goes away.
+class ProgramFolder {
+ public:
+  explicit ProgramFolder(const std::filesystem::path& bank);
+  ~ProgramFolder();
+  ProgramFolder(const ProgramFolder&) = delete;
+  ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+  const std::filesystem::path& Directory() const { return directory_; }
+  std::filesystem::path DatabaseFile() const { return directory_ / "数据库" / "data.mdb"; }
+
+  // setting.ini as after choosing a real paper in a paper list.
+  void ChooseRealPaper(const std::string& name, const std::string& folder) const;
+
+ private:
+  std::filesystem::path directory_;
+};
+
+}  // namespace database_bench
