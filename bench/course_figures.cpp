@@ -121,7 +121,7 @@ void MeasureCourseAnswer(benchmark::State& state, PairedRuns& runs, std::string&
   const Course course = LargestMorningCourse(program.DatabaseFile());
   detail = Questions(course);
   HandOver(course);
-  HeadlessRuntime runtime(program.Directory(), PROGRAM_RESOURCES);
+  HeadlessRuntime runtime(program.Directory(), PROGRAM_RESOURCES, EndOnFault);
   runtime.AddScene([&](platform::Window& window) {
     const platform::ListView& list = window.Find("题目列表框").List();
     const int row = list.ItemCount() / 2;

@@ -88,7 +88,7 @@ void MeasurePaperAnswer(benchmark::State& state, PairedRuns& runs, std::string&)
   ProgramFolder program(BankFile("x1"));
   const Paper paper = FirstRealPaper(program.DatabaseFile());
   program.ChooseRealPaper(paper.name, paper.folder);
-  HeadlessRuntime runtime(program.Directory(), PROGRAM_RESOURCES);
+  HeadlessRuntime runtime(program.Directory(), PROGRAM_RESOURCES, EndOnFault);
   runtime.AddScene([&](platform::Window& window) {
     RawDatabase raw(program.DatabaseFile());
     RawAnswer rawAnswer(raw, paper.name);

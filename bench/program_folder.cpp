@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "platform/settings/settings.h"
@@ -10,6 +11,11 @@
 namespace database_bench {
 
 namespace names = quorvane::names;
+
+void EndOnFault(const std::string& fault) {
+  std::fprintf(stderr, "database_bench: %s\n", fault.c_str());
+  std::abort();
+}
 
 std::filesystem::path BankFile(const std::string& bank) {
   return std::filesystem::path(BENCH_BANKS_DIR) / (bank + ".mdb");

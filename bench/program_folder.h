@@ -5,6 +5,10 @@
 
 namespace database_bench {
 
+// A fault the window runtime reports (a control name a window lacks, a window nobody expected)
+// means the figures measure something else: the run ends with the fault on standard error.
+[[noreturn]] void EndOnFault(const std::string& fault);
+
 // A bank made by make_bank.py, by its name: x1 (the sample), x10 or x100.
 std::filesystem::path BankFile(const std::string& bank);
 

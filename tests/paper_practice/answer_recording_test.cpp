@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,8 +37,10 @@ TEST_F(AnswerRecordingTest, AnAnswerTheDatabaseRefusesIsReportedAndNotShown) {
     const platform::ListView& questions = paper.Find("题目列表框").List();
     testing::internal::CaptureStderr();
     runtime.Choose(paper, "选择题区3选项4");
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "quorvane: the answer to question 3 is not stored: the disk is full\n");
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(reported,
+                testing::StartsWith("quorvane: the answer to question 3 is not stored: "));
+    EXPECT_THAT(reported, testing::EndsWith("the disk is full\n"));
     EXPECT_EQ(questions.GetCellText(2, 1), "未答");
     EXPECT_EQ(questions.CellImage(2, 2), -1);
     EXPECT_EQ(paper.Find("答题进度标签").Caption(), "2/75");

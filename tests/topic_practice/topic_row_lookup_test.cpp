@@ -16,8 +16,9 @@ namespace {
 using platform::Window;
 using Texts = std::vector<std::string>;
 
-// One course of category s1 on page 6 (five questions): its list holds 6, 7 twice, 8.9 and 9;
-// question 10 has no record.
+// One course of category s1 on page 6 (five questions): its list holds 6, 7 twice, 8.9 and 9.
+// Questions 8 and 10 are stored under another category, so their answers are stored but listed
+// in no row of their own.
 class TopicRowLookupTest : public ProgramFixture {
  protected:
   TopicRowLookupTest() {
@@ -30,6 +31,10 @@ class TopicRowLookupTest : public ProgramFixture {
     for (const char* number : {"6", "7", "7", "8.9", "9"}) {
       sql += std::string("INSERT INTO 课程 VALUES ('") + number +
              "', '上午', '6', '5', 'B', '未答', '', 's1');";
+    }
+    for (const char* number : {"8", "10"}) {
+      sql += std::string("INSERT INTO 课程 VALUES ('") + number +
+             "', '上午', '6', '5', 'B', '未答', '', 's2');";
     }
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
@@ -54,7 +59,7 @@ TEST_F(TopicRowLookupTest, AnswerMarksTheFirstRowOfItsWholeNumber) {
     runtime.Choose(topic, "选择题区2选项2");  // question 7: the first of its two rows
     runtime.Choose(topic, "选择题区3选项3");  // question 8: the row of 8.9
     runtime.Choose(topic, "选择题区4选项1");  // question 9
-    runtime.Choose(topic, "选择题区5选项4");  // question 10: no row
+    runtime.Choose(topic, "选择题区5选项4");  // question 10: stored, in no row
     EXPECT_EQ(Column(topic, 1), (Texts{"未答", "B", "未答", "C", "A"}));
     const platform::ListView& list = topic.Find("题目列表框").List();
     EXPECT_EQ(list.CellImage(1, 2), 1);
