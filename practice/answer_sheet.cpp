@@ -73,10 +73,12 @@ void PracticeWindow::UpdateAnswerProgress() {
 }
 
 // 75 less the half's unanswered records; none when the half holds no records at all (no paper
-// chosen, a missing table), which would otherwise read as a half answered through.
+// chosen, a missing table), which would otherwise read as a half answered through. Only a half
+// without unanswered records needs the second count.
 int PracticeWindow::AnsweredIn(std::string_view half) {
-  if (CountRecordsOfHalf(half) == 0) return 0;
-  return kHalfSize - CountRecordsOfHalf(half, names::kAnswer, names::kUnanswered);
+  int unanswered = CountRecordsOfHalf(half, names::kAnswer, names::kUnanswered);
+  if (unanswered == 0 && CountRecordsOfHalf(half) == 0) return 0;
+  return kHalfSize - unanswered;
 }
 
 int PracticeWindow::CountRecordsOfHalf(std::string_view half, std::string_view field,
