@@ -3,6 +3,7 @@
 #include "platform/database/sql.h"
 #include "platform/settings/settings.h"
 #include "practice/data_names.h"
+#include "practice/database_problem.h"
 #include "practice/locations.h"
 
 namespace quorvane {
@@ -29,8 +30,12 @@ void PaperPracticeWindow::OnWindowCreated() {
 }
 
 // Opens on the morning half of the paper chosen last for the current paper type, at question 1.
+// A database it cannot use is named to the user once, and the window goes on with empty lists.
 void PaperPracticeWindow::InitWindowData() {
-  OpenDatabaseAndListPapers();
+  if (platform::Result<> usable = OpenDatabaseAndListPapers(); !usable) {
+    ShowDatabaseProblem(kCannotOpenDatabase,
+                        DatabaseProblem(usable.Error(), practiceState.paperListTable));
+  }
   practiceState.examHalf = names::kMorning;
   std::string paperType = practiceState.paperListTable;
   std::string paperName;

@@ -9,6 +9,7 @@
 #include "platform/text/number.h"
 #include "platform/text/text.h"
 #include "practice/data_names.h"
+#include "practice/database_problem.h"
 #include "practice/practice_window.h"
 
 namespace quorvane {
@@ -48,6 +49,9 @@ bool PracticeWindow::RecordAnswer() {
   if (platform::Result<> stored = records_.Update(); !stored) {
     std::fprintf(stderr, "quorvane: the answer to question %s is not stored: %s\n",
                  practiceState.currentQuestionNo.c_str(), stored.Error().detail.c_str());
+    ShowDatabaseProblem(kCannotStoreAnswer, "第" + practiceState.currentQuestionNo +
+                                                "题的答案没有保存。" +
+                                                DatabaseProblem(stored.Error()));
     return false;
   }
   int row = ListRowOf(practiceState.currentQuestionNo);

@@ -110,7 +110,7 @@ void PracticeWindow::OnWindowResized() {
 
 void PracticeWindow::OnMinimizeClicked() {}
 
-void PracticeWindow::OpenDatabaseAndListPapers() {
+platform::Result<> PracticeWindow::OpenDatabaseAndListPapers() {
   listTabs_.SetVisible(true);
   listTabs_.Tabs().SetCurrentTab(1);
   questionList_.List().Clear();
@@ -118,11 +118,14 @@ void PracticeWindow::OpenDatabaseAndListPapers() {
   papers.Clear();
   contentTabs_.Tabs().SetCurrentTab(static_cast<int>(ContentTab::QuestionTab));
   practiceState.viewState = ViewState::QuestionsLoaded;
-  // A database that cannot be opened leaves every list empty.
-  static_cast<void>(connection_.Open(Locations::DatabaseFile(), ""));
+  platform::Result<> usable = connection_.Open(Locations::DatabaseFile(), "");
   records_.Attach(connection_);
   practiceState.paperListTable = platform::Settings::Read(
       Locations::SettingsFile(), names::kPaperSection, names::kPaperTypeKey);
+  // Without a paper type there is no table to look for.
+  if (usable && !practiceState.paperListTable.empty()) {
+    usable = connection_.CheckTable(practiceState.paperListTable);
+  }
   OpenQuery(platform::Sql::SelectAll(practiceState.paperListTable).Text());
   records_.MoveFirst();
   while (records_.AtEnd() == 0) {
@@ -132,6 +135,7 @@ void PracticeWindow::OpenDatabaseAndListPapers() {
     records_.MoveNext();
   }
   records_.Close();
+  return usable;
 }
 
 void PracticeWindow::OpenQuery(std::string statement) {

@@ -46,8 +46,9 @@ class PracticeWindow : public platform::Window {
   void OnMinimizeClicked();
 
   // The first steps of the initial load: both lists emptied, the question and content tabs shown,
-  // the connection opened and the paper list filled from the table the paper type names.
-  void OpenDatabaseAndListPapers();
+  // the connection opened and the paper list filled from the table the paper type names. Fails
+  // when the database cannot be opened or lacks that table: the lists then stay empty.
+  platform::Result<> OpenDatabaseAndListPapers();
 
   // The question list and the page display. The list holds one row per record of the statement in
   // currentSql, in stored order.

@@ -3,6 +3,7 @@
 #include "platform/database/sql.h"
 #include "platform/settings/settings.h"
 #include "practice/data_names.h"
+#include "practice/database_problem.h"
 #include "practice/locations.h"
 #include "practice/practice_state.h"
 #include "topic_practice/topic_practice_window.h"
@@ -31,8 +32,12 @@ void CourseSelectWindow::OnWindowCreated() { LoadTopicCategories(); }
 
 // The category rows of the catalogue, in stored order: title, then key in a hidden column.
 void CourseSelectWindow::LoadTopicCategories() {
-  // A database that cannot be opened leaves both lists empty.
-  static_cast<void>(connection_.Open(Locations::DatabaseFile(), ""));
+  // A database it cannot use is named to the user once, and the lists stay empty.
+  platform::Result<> usable = connection_.Open(Locations::DatabaseFile(), "");
+  if (usable) usable = connection_.CheckTable(names::kCatalogue);
+  if (!usable) {
+    ShowDatabaseProblem(kCannotOpenDatabase, DatabaseProblem(usable.Error(), names::kCatalogue));
+  }
   practiceState.currentSql = platform::Sql::SelectAll(names::kCatalogue)
                                  .Where(names::kCategoryFlag, names::kCategoryRow)
                                  .Text();

@@ -44,7 +44,8 @@ void TopicPracticeWindow::OnWindowCreated() {
 
 // A course of the afternoon category is read only: its answer sheet stays out of sight.
 void TopicPracticeWindow::InitWindowData() {
-  OpenDatabaseAndListPapers();
+  // The course window, which opened the database first, has told the user what is wrong with it.
+  static_cast<void>(OpenDatabaseAndListPapers());
   bool afternoon = practiceState.topicCategory == names::kAfternoonCategory;
   practiceState.examHalf = afternoon ? names::kAfternoon : names::kMorning;
   functionTabs_.SetVisible(!afternoon);

@@ -42,8 +42,10 @@ int Height();
 
 namespace Dialog {
 inline constexpr int kYesNoQuestion = 0x24;
+inline constexpr int kOkWarning = 0x30;
 inline constexpr int kYes = 5;
-// A modal message box; returns kYes when the user chose Yes.
+// A modal message box; returns kYes when the user chose Yes. The style gives the buttons (Yes and
+// No, or OK alone) and the icon.
 int MessageBox(std::string_view text, int style, std::string_view title);
 }  // namespace Dialog
 

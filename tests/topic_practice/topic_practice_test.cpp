@@ -60,6 +60,35 @@ TEST_F(TopicPracticeTest, CourseWindowListsCategoriesAndTheirCourses) {
   Window::Load<CourseSelectWindow>();
 }
 
+TEST_F(TopicPracticeTest, TheCourseWindowSaysOnceWhyItCannotUseTheDatabase) {
+  struct Case {
+    const char* name;
+    std::string arrange;  // a statement on the file, or none to remove it
+    std::string says;
+  } cases[] = {
+      {"missing", "", "数据库/data.mdb：找不到这个文件"},
+      {"without the catalogue", "DROP TABLE ztml", "数据库/data.mdb：数据库中没有表 ztml"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(DatabaseFile());
+    WriteCourseDatabase(DatabaseFile());
+    if (c.arrange.empty()) {
+      std::filesystem::remove(DatabaseFile());
+    } else {
+      ExecuteOnFile(DatabaseFile(), c.arrange);
+    }
+    const std::size_t shownBefore = runtime.MessageBoxes().size();
+    runtime.AddScene(
+        [&](Window& courses) { EXPECT_EQ(courses.Find("专题类别框").List().ItemCount(), 0); });
+    Window::Load<CourseSelectWindow>();
+    ASSERT_EQ(runtime.MessageBoxes().size(), shownBefore + 1);
+    EXPECT_EQ(runtime.MessageBoxes().back().title, "无法打开数据库");
+    EXPECT_EQ(runtime.MessageBoxes().back().text, c.says);
+    EXPECT_EQ(std::filesystem::exists(DatabaseFile()), !c.arrange.empty());  // never created
+  }
+}
+
 TEST_F(TopicPracticeTest, ACourseOpensOnItsOwnQuestionsAndClosesBackToTheCourses) {
   InCourse(0, [&](Window& courses, Window& topic) {
     EXPECT_FALSE(courses.Visible());

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "paper_window_fixture.h"
+
+namespace quorvane {
+namespace {
+
+class UnusableDatabaseTest : public PaperWindowFixture {
+ protected:
+  void WriteBytes(const std::string& bytes) {
+    std::filesystem::remove(DatabaseFile());
+    std::ofstream(DatabaseFile(), std::ios::binary) << bytes;
+  }
+};
+
+// The window names the problem once, by the file's path from the program's folder; then it goes on
+// with empty lists, and the file stays exactly as it was.
+TEST_F(UnusableDatabaseTest, ThePaperWindowSaysOnceWhyItCannotUseTheDatabase) {
+  const std::string database = ReadFile(DatabaseFile());
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    std::string says;
+  } cases[] = {
+      {"missing", [&] { std::filesystem::remove(DatabaseFile()); }, "找不到这个文件"},
+      {"empty", [&] { WriteBytes(""); }, "这个文件不是数据库"},
+      {"truncated", [&] { WriteBytes(database.substr(0, 3000)); }, "这个文件不是数据库"},
+      {"not a database", [&] { WriteBytes(std::string(4096, 'x')); }, "这个文件不是数据库"},
+      {"a folder",
+       [&] {
+         std::filesystem::remove(DatabaseFile());
+         std::filesystem::create_directory(DatabaseFile());
+       },
+       "这个文件无法读取"},
+      {"without its tables", [&] { ExecuteOnFile(DatabaseFile(), "DROP TABLE biao"); },
+       "数据库中没有表 biao"},
+  };
+  ChoosePaperOne();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(DatabaseFile());
+    WritePracticeDatabase(DatabaseFile());
+    c.arrange();
+    const bool isFile = std::filesystem::is_regular_file(DatabaseFile());
+    const std::string before = isFile ? ReadFile(DatabaseFile()) : "";
+    const std::size_t shownBefore = runtime.MessageBoxes().size();
+    InPaperWindow([&](Window& paper) {
+      EXPECT_EQ(paper.Find("试卷列表框").List().ItemCount(), 0);
+      EXPECT_EQ(paper.Find("题目列表框").List().ItemCount(), 0);
+    });
+    ASSERT_EQ(runtime.MessageBoxes().size(), shownBefore + 1);
+    EXPECT_EQ(runtime.MessageBoxes().back().title, "无法打开数据库");
+    EXPECT_EQ(runtime.MessageBoxes().back().text, "数据库/data.mdb：" + c.says);
+    EXPECT_EQ(std::filesystem::is_regular_file(DatabaseFile()), isFile);
+    if (isFile) EXPECT_EQ(ReadFile(DatabaseFile()), before);
+  }
+}
+
+}  // namespace
+}  // namespace quorvane
