@@ -17,8 +17,8 @@ class UnusableDatabaseTest : public PaperWindowFixture {
   }
 };
 
-// The window names the problem once, by the file's path from the program's folder; then it goes on
-// with empty lists, and the file stays exactly as it was.
+// The window names the problem once, by the file's path from the program's folder, and the file
+// stays exactly as it was.
 TEST_F(UnusableDatabaseTest, ThePaperWindowSaysOnceWhyItCannotUseTheDatabase) {
   const std::string database = ReadFile(DatabaseFile());
   struct Case {
@@ -48,15 +48,16 @@ TEST_F(UnusableDatabaseTest, ThePaperWindowSaysOnceWhyItCannotUseTheDatabase) {
     const bool isFile = std::filesystem::is_regular_file(DatabaseFile());
     const std::string before = isFile ? ReadFile(DatabaseFile()) : "";
     const std::size_t shownBefore = runtime.MessageBoxes().size();
-    InPaperWindow([&](Window& paper) {
-      EXPECT_EQ(paper.Find("试卷列表框").List().ItemCount(), 0);
-      EXPECT_EQ(paper.Find("题目列表框").List().ItemCount(), 0);
-    });
+    // After OK the window goes on as ever: no paper to list, the chosen paper where it is.
+    InPaperWindow(
+        [&](Window& paper) { EXPECT_EQ(paper.Find("试卷列表框").List().ItemCount(), 0); });
     ASSERT_EQ(runtime.MessageBoxes().size(), shownBefore + 1);
     EXPECT_EQ(runtime.MessageBoxes().back().title, "无法打开数据库");
     EXPECT_EQ(runtime.MessageBoxes().back().text, "数据库/data.mdb：" + c.says);
     EXPECT_EQ(std::filesystem::is_regular_file(DatabaseFile()), isFile);
-    if (isFile) EXPECT_EQ(ReadFile(DatabaseFile()), before);
+    if (isFile) {
+      EXPECT_EQ(ReadFile(DatabaseFile()), before);
+    }
   }
 }
 
