@@ -59,6 +59,39 @@ TEST_F(AnswerRecordingTest, AnAnswerTheDatabaseRefusesIsReportedAndNotShown) {
   EXPECT_EQ(StoredAnswer(DatabaseFile(), "3"), (Texts{"D", "答对"}));
 }
 
+// A table's own column may take the name SQLite's row key goes by; an answer still changes the
+// chosen question alone, or, where no key is left to address it by, nothing at all.
+TEST_F(AnswerRecordingTest, AnAnswerChangesTheChosenQuestionAloneWhateverTheTablesColumns) {
+  struct Case {
+    const char* name;
+    std::string columns;  // added to the paper's table, with the same value in every record
+    bool stored;
+  } cases[] = {
+      {"its own rowid", "'7' AS rowid", true},
+      {"its own rowid, _rowid_ and oid", "'7' AS rowid, '7' AS _rowid_, '7' AS oid", false},
+  };
+  ChoosePaperOne();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(DatabaseFile());
+    WritePracticeDatabase(DatabaseFile());
+    ExecuteOnFile(DatabaseFile(),
+                  "CREATE TABLE copy AS SELECT *, " + c.columns +
+                      " FROM 卷一; DROP TABLE 卷一; ALTER TABLE copy RENAME TO 卷一");
+    const std::size_t shownBefore = runtime.MessageBoxes().size();
+    InPaperWindow([&](Window& paper) {
+      runtime.Choose(paper, "选择题区3选项4");
+      EXPECT_EQ(paper.Find("题目列表框").List().GetCellText(2, 1), c.stored ? "D" : "未答");
+    });
+    EXPECT_EQ(StoredAnswer(DatabaseFile(), "3"),
+              c.stored ? (Texts{"D", "答对"}) : (Texts{"未答", ""}));
+    for (const char* other : {"1", "5", "7", "75"}) {
+      EXPECT_EQ(StoredAnswer(DatabaseFile(), other), (Texts{"未答", ""})) << other;
+    }
+    EXPECT_EQ(runtime.MessageBoxes().size(), shownBefore + (c.stored ? 0 : 1));
+  }
+}
+
 TEST_F(AnswerRecordingTest, ProgressReadsNothingAnsweredForAnEmptyHalfAndKeepsTheBarInItsLabel) {
   struct Case {
     const char* name;
