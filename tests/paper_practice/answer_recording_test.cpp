@@ -14,7 +14,7 @@ using AnswerRecordingTest = PaperWindowFixture;
 // row 2 now holds question 4.
 TEST_F(AnswerRecordingTest, AQuestionTheHalfLacksIsNeitherStoredNorMarked) {
   ChoosePaperOne();
-  ExecuteOnFile(DatabaseFile(), "DELETE FROM 卷一 WHERE bianhao = '3'");
+  TestDatabase(DatabaseFile()).Execute("DELETE FROM 卷一 WHERE bianhao = '3'");
   InPaperWindow([&](Window& paper) {
     const platform::ListView& questions = paper.Find("题目列表框").List();
     EXPECT_EQ(paper.Find("答题进度标签").Caption(), "3/75");
@@ -30,9 +30,10 @@ TEST_F(AnswerRecordingTest, AQuestionTheHalfLacksIsNeitherStoredNorMarked) {
 
 TEST_F(AnswerRecordingTest, AnAnswerTheDatabaseRefusesIsReportedAndNotShown) {
   ChoosePaperOne();
-  ExecuteOnFile(DatabaseFile(),
-                "CREATE TRIGGER refuse BEFORE UPDATE ON 卷一 WHEN OLD.bianhao = '3' "
-                "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+  TestDatabase(DatabaseFile())
+      .Execute(
+          "CREATE TRIGGER refuse BEFORE UPDATE ON 卷一 WHEN OLD.bianhao = '3' "
+          "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
   InPaperWindow([&](Window& paper) {
     const platform::ListView& questions = paper.Find("题目列表框").List();
     testing::internal::CaptureStderr();
@@ -50,7 +51,7 @@ TEST_F(AnswerRecordingTest, AnAnswerTheDatabaseRefusesIsReportedAndNotShown) {
     EXPECT_EQ(paper.Find("答题进度标签").Caption(), "2/75");
     EXPECT_FALSE(paper.Find("选择题区3选项4").Checked());
 
-    ExecuteOnFile(DatabaseFile(), "DROP TRIGGER refuse");
+    TestDatabase(DatabaseFile()).Execute("DROP TRIGGER refuse");
     runtime.Choose(paper, "选择题区3选项4");  // the same choice again, now stored
     EXPECT_EQ(runtime.MessageBoxes().size(), 1u);
     EXPECT_EQ(questions.GetCellText(2, 1), "D");
@@ -75,9 +76,9 @@ TEST_F(AnswerRecordingTest, AnAnswerChangesTheChosenQuestionAloneWhateverTheTabl
     SCOPED_TRACE(c.name);
     std::filesystem::remove(DatabaseFile());
     WritePracticeDatabase(DatabaseFile());
-    ExecuteOnFile(DatabaseFile(),
-                  "CREATE TABLE copy AS SELECT *, " + c.columns +
-                      " FROM 卷一; DROP TABLE 卷一; ALTER TABLE copy RENAME TO 卷一");
+    TestDatabase(DatabaseFile())
+        .Execute("CREATE TABLE copy AS SELECT *, " + c.columns +
+                 " FROM 卷一; DROP TABLE 卷一; ALTER TABLE copy RENAME TO 卷一");
     const std::size_t shownBefore = runtime.MessageBoxes().size();
     InPaperWindow([&](Window& paper) {
       runtime.Choose(paper, "选择题区3选项4");
@@ -114,7 +115,7 @@ TEST_F(AnswerRecordingTest, ProgressReadsNothingAnsweredForAnEmptyHalfAndKeepsTh
     SCOPED_TRACE(c.name);
     std::filesystem::remove(DatabaseFile());
     WritePracticeDatabase(DatabaseFile());
-    if (!c.arrange.empty()) ExecuteOnFile(DatabaseFile(), c.arrange);
+    if (!c.arrange.empty()) TestDatabase(DatabaseFile()).Execute(c.arrange);
     WriteSetting("类型", "biao");
     WriteSetting("试卷名称", c.paperChosen ? "卷一" : "");
     InPaperWindow([&](Window& paper) {

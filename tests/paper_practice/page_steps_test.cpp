@@ -31,7 +31,7 @@ void PrintTo(const PageInView& v, std::ostream* out) {
 
 TEST_F(PageStepsTest, AStepToAPageNoRecordHoldsChangesNothing) {
   ChoosePaperOne();
-  ExecuteOnFile(DatabaseFile(), "DELETE FROM 卷一 WHERE bianhao IN ('6', '大题3')");
+  TestDatabase(DatabaseFile()).Execute("DELETE FROM 卷一 WHERE bianhao IN ('6', '大题3')");
   InPaperWindow([&](Window& paper) {
     PageInView before = InView(paper);
     runtime.Click(paper, "上一大题按钮1");  // question 6 is gone
@@ -51,10 +51,10 @@ TEST_F(PageStepsTest, AStepToAPageNoRecordHoldsChangesNothing) {
 
 TEST_F(PageStepsTest, NoBackStepFromTheSecondPage) {
   ChoosePaperOne();
-  ExecuteOnFile(
-      DatabaseFile(),
-      "UPDATE 卷一 SET 动态常量 = '1' WHERE bianhao = '1';"
-      "UPDATE 卷一 SET biaoshi2 = '2', 动态常量 = '4' WHERE bianhao IN ('2','3','4','5')");
+  TestDatabase(DatabaseFile())
+      .Execute(
+          "UPDATE 卷一 SET 动态常量 = '1' WHERE bianhao = '1';"
+          "UPDATE 卷一 SET biaoshi2 = '2', 动态常量 = '4' WHERE bianhao IN ('2','3','4','5')");
   InPaperWindow([&](Window& paper) {
     runtime.Click(paper, "上一大题按钮1");
     ASSERT_EQ(InView(paper).page, "2");
@@ -66,9 +66,10 @@ TEST_F(PageStepsTest, NoBackStepFromTheSecondPage) {
 
 TEST_F(PageStepsTest, TheAfternoonStepsForwardOnlyPastPageEighty) {
   ChoosePaperOne();
-  ExecuteOnFile(DatabaseFile(),
-                "UPDATE 卷一 SET biaoshi2 = CAST(78 + CAST(substr(bianhao, 3) AS INTEGER) AS TEXT) "
-                "WHERE biaoshi = '下午'");  // 大题1 to 大题3 on pages 79 to 81
+  TestDatabase(DatabaseFile())
+      .Execute(
+          "UPDATE 卷一 SET biaoshi2 = CAST(78 + CAST(substr(bianhao, 3) AS INTEGER) AS TEXT) "
+          "WHERE biaoshi = '下午'");  // 大题1 to 大题3 on pages 79 to 81
   InPaperWindow([&](Window& paper) {
     runtime.SwitchTab(paper, "真题测试的选择夹框", 2);
     ASSERT_EQ(InView(paper).page, "79");
@@ -84,7 +85,7 @@ TEST_F(PageStepsTest, TheAfternoonStepsForwardOnlyPastPageEighty) {
 
 TEST_F(PageStepsTest, AnAnswerSheetShowsAtMostFiveRows) {
   ChoosePaperOne();
-  ExecuteOnFile(DatabaseFile(), "UPDATE 卷一 SET 动态常量 = '7' WHERE bianhao = '1'");
+  TestDatabase(DatabaseFile()).Execute("UPDATE 卷一 SET 动态常量 = '7' WHERE bianhao = '1'");
   InPaperWindow([&](Window& paper) {
     EXPECT_EQ(RowsShown(paper), (std::vector<bool>{true, true, true, true, true}));
     EXPECT_EQ(paper.Find("选择题区1标签4").Caption(), "第5题：");

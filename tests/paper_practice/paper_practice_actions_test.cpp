@@ -74,7 +74,7 @@ TEST_F(PaperPracticeActionsTest, AnswersDuringATestGoToTheMorningQuestionsWhatev
 
 TEST_F(PaperPracticeActionsTest, ChoosingAPaperRemembersItUnderItsTypeAndLoadsIt) {
   WriteSetting("类型", "mbiao");
-  ExecuteOnFile(DatabaseFile(), "INSERT INTO mbiao VALUES ('f1', '卷一')");
+  TestDatabase(DatabaseFile()).Execute("INSERT INTO mbiao VALUES ('f1', '卷一')");
   InPaperWindow([&](Window& paper) {
     EXPECT_EQ(Column(paper, "题目列表框", 0).size(), 0u);
     runtime.SwitchTab(paper, "真题测试选择夹", 0);
@@ -99,9 +99,10 @@ TEST_F(PaperPracticeActionsTest, APaperNamedOutsideGbkLoadsAndLeavesTheSettingsA
   WriteSetting("类型", "mbiao");
   WriteSetting("试卷名称m", "模拟一");
   WriteSetting("试卷文本夹号m", "m1");
-  ExecuteOnFile(DatabaseFile(),
-                "INSERT INTO mbiao VALUES ('f9', '卷😀');"
-                "CREATE TABLE \"卷😀\" AS SELECT * FROM 卷一;");
+  TestDatabase(DatabaseFile())
+      .Execute(
+          "INSERT INTO mbiao VALUES ('f9', '卷😀');"
+          "CREATE TABLE \"卷😀\" AS SELECT * FROM 卷一;");
   const auto settings = programDirectory / "setting/setting.ini";
   const std::string before = ReadFile(settings);
   testing::internal::CaptureStderr();
@@ -219,7 +220,7 @@ TEST_F(PaperPracticeActionsTest, ATestIsScoredOnTheMorningHalfCountedAfresh) {
     runtime.Choose(paper, "选择题区1选项2");  // question 1 is B: right
     runtime.SwitchTab(paper, "真题测试的选择夹框", 2);
     // Answered meanwhile, and not counted by the progress yet.
-    ExecuteOnFile(DatabaseFile(), "UPDATE 卷一 SET ni = 'C' WHERE bianhao = '10'");
+    TestDatabase(DatabaseFile()).Execute("UPDATE 卷一 SET ni = 'C' WHERE bianhao = '10'");
     runtime.Click(paper, "结束交卷按钮");
     EXPECT_EQ(paper.Find("答题得分显示框").Caption(), "2");
     EXPECT_EQ(paper.Find("答题数量显示框").Caption(), "4");
@@ -244,9 +245,9 @@ TEST_F(PaperPracticeActionsTest, TheTimeLimitEndsATestWithoutAResult) {
 TEST_F(PaperPracticeActionsTest, FortyFiveRightAnswersPass) {
   ChoosePaperOne();
   for (int right : {44, 45}) {
-    ExecuteOnFile(DatabaseFile(),
-                  "UPDATE 卷一 SET duicuo = CASE WHEN CAST(bianhao AS INTEGER) <= " +
-                      std::to_string(right) + " THEN '答对' ELSE '' END WHERE biaoshi = '上午'");
+    TestDatabase(DatabaseFile())
+        .Execute("UPDATE 卷一 SET duicuo = CASE WHEN CAST(bianhao AS INTEGER) <= " +
+                 std::to_string(right) + " THEN '答对' ELSE '' END WHERE biaoshi = '上午'");
     InPaperWindow([&](Window& paper) {
       runtime.Click(paper, "开始测试按钮");
       runtime.Click(paper, "结束交卷按钮");
@@ -258,8 +259,8 @@ TEST_F(PaperPracticeActionsTest, FortyFiveRightAnswersPass) {
 
 TEST_F(PaperPracticeActionsTest, ClearingResetsTheMorningHalfOnly) {
   ChoosePaperOne();
-  ExecuteOnFile(DatabaseFile(),
-                "UPDATE 卷一 SET ni = 'A', duicuo = '答对' WHERE bianhao = '大题1'");
+  TestDatabase(DatabaseFile())
+      .Execute("UPDATE 卷一 SET ni = 'A', duicuo = '答对' WHERE bianhao = '大题1'");
   InPaperWindow([&](Window& paper) {
     runtime.Choose(paper, "选择题区3选项1");
     runtime.SelectRow(paper, "题目列表框", 6);  // question 7 on page 6

@@ -36,7 +36,7 @@ TEST_F(UnusableDatabaseTest, ThePaperWindowSaysOnceWhyItCannotUseTheDatabase) {
          std::filesystem::create_directory(DatabaseFile());
        },
        "这个文件无法读取"},
-      {"without its tables", [&] { ExecuteOnFile(DatabaseFile(), "DROP TABLE biao"); },
+      {"without its tables", [&] { TestDatabase(DatabaseFile()).Execute("DROP TABLE biao"); },
        "数据库中没有表 biao"},
   };
   ChoosePaperOne();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "test_database.h"
 
 namespace quorvane {
 
@@ -14,9 +14,6 @@ namespace quorvane {
 // pages 101..105. Question n's correct letter is "ABCD"[n % 4], except question 13's, stored as
 // "c". Question 2 is answered B (right), question 4 A (wrong).
 inline void WritePracticeDatabase(const std::filesystem::path& file) {
-  std::filesystem::create_directories(file.parent_path());
-  sqlite3* db = nullptr;
-  sqlite3_open(file.c_str(), &db);
   std::string sql =
       "CREATE TABLE biao (biaoshi TEXT, bianhao TEXT);"
       "INSERT INTO biao VALUES ('f1','卷一'),('f2','卷二'),('f3','2024上');"
@@ -38,39 +35,17 @@ inline void WritePracticeDatabase(const std::filesystem::path& file) {
     sql += "INSERT INTO 卷一 VALUES ('大题" + std::to_string(k) + "','下午','" +
            std::to_string(100 + k) + "','1','A','未答','');";
   }
-  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-  sqlite3_close(db);
-}
-
-// Runs statements straight on the file, to arrange stored answers.
-inline void ExecuteOnFile(const std::filesystem::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-  sqlite3_close(db);
+  TestDatabase::Create(file).Execute(sql);
 }
 
 // The `ni` and `duicuo` of one question of a table (卷一 unless named), read straight from the
-// file.
+// file; none when the table has no such question.
 inline std::vector<std::string> StoredAnswer(const std::filesystem::path& file,
                                              const std::string& number,
                                              const std::string& table = "卷一") {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* statement = nullptr;
-  std::string sql = "SELECT ni, duicuo FROM \"" + table + "\" WHERE bianhao = ?";
-  sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
-  sqlite3_bind_text(statement, 1, number.c_str(), -1, SQLITE_TRANSIENT);
-  std::vector<std::string> stored;
-  if (sqlite3_step(statement) == SQLITE_ROW) {
-    for (int column = 0; column < 2; ++column) {
-      auto text = sqlite3_column_text(statement, column);
-      stored.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-    }
-  }
-  sqlite3_finalize(statement);
-  sqlite3_close(db);
-  return stored;
+  const std::vector<TestDatabase::Row> rows = TestDatabase(file).Rows(
+      "SELECT ni, duicuo FROM " + QuotedName(table) + " WHERE bianhao = ?", {number});
+  return rows.empty() ? std::vector<std::string>() : rows.front();
 }
 
 }  // namespace quorvane

@@ -9,18 +9,18 @@
 
 #include "platform/headless/headless_runtime.h"
 #include "practice/practice_state.h"
+#include "temporary_folder.h"
 
 namespace quorvane {
 
-// A program directory of its own for each test, with an empty setting folder, and the headless
-// runtime on the program's real window definitions.
+// A program directory of its own for each test, a new temporary folder with an empty setting
+// folder, and the headless runtime on the program's real window definitions.
 class ProgramFixture : public ::testing::Test {
  protected:
   ProgramFixture() {
     std::filesystem::create_directories(programDirectory / "setting");
     practiceState = PracticeState{};
   }
-  ~ProgramFixture() override { std::filesystem::remove_all(programDirectory); }
 
   std::string ReadFile(const std::filesystem::path& file) const {
     std::ifstream in(file, std::ios::binary);
@@ -29,10 +29,8 @@ class ProgramFixture : public ::testing::Test {
     return text.str();
   }
 
-  const std::filesystem::path programDirectory =
-      std::filesystem::temp_directory_path() /
-      ("quorvane-test-" +
-       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  const TemporaryFolder programFolder{"program"};
+  const std::filesystem::path programDirectory = programFolder.Path();
   platform::HeadlessRuntime runtime{programDirectory, PROGRAM_RESOURCES,
                                     [](const std::string& fault) { ADD_FAILURE() << fault; }};
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <string>
+
+#include "test_database.h"
 
 namespace quorvane {
 
@@ -12,7 +12,6 @@ namespace quorvane {
 // questions 6-10 (page 6) and 16-20 (page 16), with questions 11-15 of category s2 stored between
 // them, question 11 answered. 案例课程 holds afternoon questions 1 and 2 on pages of one.
 inline void WriteCourseDatabase(const std::filesystem::path& file) {
-  std::filesystem::create_directories(file.parent_path());
   std::string sql =
       "CREATE TABLE ztml (jieshi TEXT, biaoti TEXT, ni TEXT, biaoshi TEXT, wjj TEXT);"
       "INSERT INTO ztml VALUES ('s','网络基础','s1','',''),('s','空类别','s3','',''),"
@@ -33,10 +32,7 @@ inline void WriteCourseDatabase(const std::filesystem::path& file) {
   sql +=
       "INSERT INTO 案例课程 VALUES ('1','下午','1','1','A','未答','','s8'),"
       "('2','下午','2','1','A','未答','','s8');";
-  sqlite3* db = nullptr;
-  sqlite3_open(file.c_str(), &db);
-  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-  sqlite3_close(db);
+  TestDatabase::Create(file).Execute(sql);
 }
 
 }  // namespace quorvane

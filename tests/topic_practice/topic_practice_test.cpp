@@ -76,7 +76,7 @@ TEST_F(TopicPracticeTest, TheCourseWindowSaysOnceWhyItCannotUseTheDatabase) {
     if (c.arrange.empty()) {
       std::filesystem::remove(DatabaseFile());
     } else {
-      ExecuteOnFile(DatabaseFile(), c.arrange);
+      TestDatabase(DatabaseFile()).Execute(c.arrange);
     }
     const std::size_t shownBefore = runtime.MessageBoxes().size();
     runtime.AddScene(
@@ -133,9 +133,10 @@ TEST_F(TopicPracticeTest, AnswersMarkTheirRowAndPagesFollowTheCoursesList) {
 // Question 6 stands alone on the first listed page; 7 to 10 belong to another category, so the
 // next listed page after page 6 is page 16, which does not begin at question 7.
 TEST_F(TopicPracticeTest, PageStepsGoToListedPagesOnly) {
-  ExecuteOnFile(DatabaseFile(),
-                "UPDATE \"1号课程\" SET 动态常量 = '1' WHERE bianhao = '6';"
-                "UPDATE \"1号课程\" SET 分类 = 's2' WHERE bianhao IN ('7','8','9','10')");
+  TestDatabase(DatabaseFile())
+      .Execute(
+          "UPDATE \"1号课程\" SET 动态常量 = '1' WHERE bianhao = '6';"
+          "UPDATE \"1号课程\" SET 分类 = 's2' WHERE bianhao IN ('7','8','9','10')");
   InCourse(0, [&](Window&, Window& topic) {
     auto page = [&] { return topic.Find("题号页面是否变化标记号标签").Caption(); };
     ASSERT_EQ(Column(topic, "题目列表框", 0), (Texts{"6", "16", "17", "18", "19", "20"}));

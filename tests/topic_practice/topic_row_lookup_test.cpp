@@ -1,13 +1,13 @@
 // The topic window finds the list row of an answered question by its whole number: the first row
 // that holds it, none when no row does.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <string>
 #include <vector>
 
 #include "practice/practice_state.h"
 #include "program_fixture.h"
+#include "test_database.h"
 #include "topic_practice/topic_practice_window.h"
 
 namespace quorvane {
@@ -22,8 +22,6 @@ using Texts = std::vector<std::string>;
 class TopicRowLookupTest : public ProgramFixture {
  protected:
   TopicRowLookupTest() {
-    std::filesystem::path file = programDirectory / "数据库/data.mdb";
-    std::filesystem::create_directories(file.parent_path());
     std::string sql =
         "CREATE TABLE biao (biaoshi TEXT, bianhao TEXT);"
         "CREATE TABLE 课程 (bianhao TEXT, biaoshi TEXT, biaoshi2 TEXT, 动态常量 TEXT, daan TEXT,"
@@ -36,10 +34,7 @@ class TopicRowLookupTest : public ProgramFixture {
       sql += std::string("INSERT INTO 课程 VALUES ('") + number +
              "', '上午', '6', '5', 'B', '未答', '', 's2');";
     }
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
+    TestDatabase::Create(programDirectory / "数据库/data.mdb").Execute(sql);
     practiceState.questionTable = "课程";
     practiceState.pageFolder = "c1";
     practiceState.topicCategory = "s1";
