@@ -1,5 +1,3 @@
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -180,9 +178,9 @@ TEST(ConnectionTest, ReopeningStoresPendingWritesFirst) {
   records.Open(Question("12", "上午"), 1);
   records.WriteField("ni", "B");
   EXPECT_TRUE(connection.Open(database.File(), ""));
-  EXPECT_EQ(
-      RawValue(database.File(), "SELECT ni FROM \"" + kPaperTable + "\" WHERE bianhao = '12'"),
-      "B");
+  EXPECT_EQ(TestDatabase(database.File())
+                .Value("SELECT ni FROM \"" + kPaperTable + "\" WHERE bianhao = '12'"),
+            "B");
   records.Open(Question("12", "上午"), 1);  // still attached, on the reopened file
   EXPECT_EQ(records.RecordCount(), 1);
 }
@@ -300,9 +298,9 @@ TEST_P(OddTableWriteTest, AnswerReachesExactlyThatTable) {
   records_.WriteField("ni", "C");
   EXPECT_TRUE(records_.Update());
   for (const std::string& table : kOddTableNames) {
-    char* sql = sqlite3_mprintf("SELECT ni FROM \"%w\"", table.c_str());
-    EXPECT_EQ(RawValue(database_.File(), sql), table == GetParam() ? "C" : "未答") << table;
-    sqlite3_free(sql);
+    EXPECT_EQ(TestDatabase(database_.File()).Value("SELECT ni FROM " + QuotedName(table)),
+              table == GetParam() ? "C" : "未答")
+        << table;
   }
 }
 

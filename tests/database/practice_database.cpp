@@ -1,62 +1,12 @@
 #include "tests/database/practice_database.h"
 
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 namespace database_test {
 namespace {
-
-class RawConnection {
- public:
-  RawConnection(const std::filesystem::path& file, int flags) {
-    if (sqlite3_open_v2(file.c_str(), &database_, flags, nullptr) != SQLITE_OK) {
-      throw std::runtime_error("cannot open " + file.string());
-    }
-    sqlite3_busy_timeout(database_, 5000);
-  }
-  ~RawConnection() { sqlite3_close(database_); }
-
-  std::vector<std::vector<std::string>> Rows(std::string_view sql) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(database_, sql.data(), static_cast<int>(sql.size()), &statement,
-                           nullptr) != SQLITE_OK) {
-      throw std::runtime_error(sqlite3_errmsg(database_));
-    }
-    std::vector<std::vector<std::string>> rows;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-      auto& row = rows.emplace_back();
-      for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-        const auto* text = sqlite3_column_text(statement, column);
-        row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-      }
-    }
-    sqlite3_finalize(statement);
-    return rows;
-  }
-
-  void Execute(std::string_view sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(database_, std::string(sql).c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-      const std::string message = error ? error : "?";
-      sqlite3_free(error);
-      throw std::runtime_error(message);
-    }
-  }
-
- private:
-  sqlite3* database_ = nullptr;
-};
-
-std::string Identifier(const std::string& name) {
-  char* quoted = sqlite3_mprintf("\"%w\"", name.c_str());
-  std::string result = quoted;
-  sqlite3_free(quoted);
-  return result;
-}
 
 std::string Literal(const std::string& value) {
   char* quoted = sqlite3_mprintf("%Q", value.c_str());
@@ -66,7 +16,7 @@ std::string Literal(const std::string& value) {
 }
 
 std::string CreateQuestionTable(const std::string& table) {
-  return "CREATE TABLE " + Identifier(table) +
+  return "CREATE TABLE " + QuotedName(table) +
          " (bianhao TEXT, biaoshi TEXT, biaoshi2 TEXT, 动态常量 REAL, daan TEXT, ni TEXT,"
          " duicuo TEXT, 分类 TEXT);";
 }
@@ -74,7 +24,7 @@ std::string CreateQuestionTable(const std::string& table) {
 std::string InsertQuestion(const std::string& table, const std::string& number,
                            const std::string& half, int page, int pageSize,
                            const std::string& answer, const std::string& category) {
-  return "INSERT INTO " + Identifier(table) + " VALUES (" + Literal(number) + ", " + Literal(half) +
+  return "INSERT INTO " + QuotedName(table) + " VALUES (" + Literal(number) + ", " + Literal(half) +
          ", '" + std::to_string(page) + "', " + std::to_string(pageSize) + ".0, " +
          Literal(answer) + ", '未答', '', " + Literal(category) + ");";
 }
@@ -91,7 +41,7 @@ std::string PaperTableSql() {
     sql += InsertQuestion(kPaperTable, "大题" + std::to_string(number), "下午", 100 + number, 1,
                           "A", "s8");
   }
-  sql += "CREATE INDEX half_and_number ON " + Identifier(kPaperTable) + " (biaoshi, bianhao);";
+  sql += "CREATE INDEX half_and_number ON " + QuotedName(kPaperTable) + " (biaoshi, bianhao);";
   return sql;
 }
 
@@ -124,30 +74,8 @@ constexpr const char* kListsSql =
 }  // namespace
 
 PracticeDatabase::PracticeDatabase() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-db-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  folder_ = pattern;
-  RawConnection raw(File(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-  raw.Execute("BEGIN;" + PaperTableSql() + OtherTablesSql() + kListsSql + "COMMIT;");
-}
-
-PracticeDatabase::~PracticeDatabase() {
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
-}
-
-std::vector<std::vector<std::string>> RawRows(const std::filesystem::path& file,
-                                              std::string_view sql) {
-  return RawConnection(file, SQLITE_OPEN_READONLY).Rows(sql);
-}
-
-std::string RawValue(const std::filesystem::path& file, std::string_view sql) {
-  const auto rows = RawRows(file, sql);
-  return rows.empty() || rows[0].empty() ? std::string() : rows[0][0];
-}
-
-void RawExecute(const std::filesystem::path& file, std::string_view sql) {
-  RawConnection(file, SQLITE_OPEN_READWRITE).Execute(sql);
+  TestDatabase::Create(File()).Execute("BEGIN;" + PaperTableSql() + OtherTablesSql() + kListsSql +
+                                       "COMMIT;");
 }
 
 std::string FileBytes(const std::filesystem::path& file) {

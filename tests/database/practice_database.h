@@ -5,7 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "temporary_folder.h"
+#include "test_database.h"
+
 namespace database_test {
+
+// The tests arrange and read the file on a connection of their own, through the shared builder.
+using quorvane::QuotedName;
+using quorvane::TestDatabase;
 
 // The paper's question table: 75 morning records "1".."75" in pages of five, then the afternoon
 // records "大题1".."大题3"; every question unanswered. Records 1..40 are in category "s1", the
@@ -37,23 +44,13 @@ inline constexpr int kLongTableCount = 1500;
 class PracticeDatabase {
  public:
   PracticeDatabase();
-  ~PracticeDatabase();
-  PracticeDatabase(const PracticeDatabase&) = delete;
-  PracticeDatabase& operator=(const PracticeDatabase&) = delete;
 
-  const std::filesystem::path& Folder() const { return folder_; }
-  std::filesystem::path File() const { return folder_ / "data.mdb"; }
+  const std::filesystem::path& Folder() const { return folder_.Path(); }
+  std::filesystem::path File() const { return Folder() / "data.mdb"; }
 
  private:
-  std::filesystem::path folder_;
+  quorvane::TemporaryFolder folder_{"database"};
 };
-
-// Reads and writes through SQLite directly, on a connection of their own, to check what the
-// record sets left on disk.
-std::vector<std::vector<std::string>> RawRows(const std::filesystem::path& file,
-                                              std::string_view sql);
-std::string RawValue(const std::filesystem::path& file, std::string_view sql);
-void RawExecute(const std::filesystem::path& file, std::string_view sql);
 
 std::string FileBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);

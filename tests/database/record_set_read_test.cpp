@@ -38,13 +38,15 @@ TEST_F(RecordSetReadTest, LongListGivesEveryRecord) {
 // (it reads empty) and another may have joined the query (it is not among the records).
 TEST_F(RecordSetReadTest, RecordsChangedBeforeTheirValuesWereRead) {
   const std::string table = "\"" + kLongTable + "\"";
-  RawExecute(database_.File(), "UPDATE " + table + " SET ni = 'A' WHERE bianhao = '1300'");
+  TestDatabase(database_.File())
+      .Execute("UPDATE " + table + " SET ni = 'A' WHERE bianhao = '1300'");
   records_.Open(Sql::SelectAll(kLongTable).Where("ni", "未答").Text(), 1);
   records_.MoveLast();
-  RawExecute(database_.File(), "DELETE FROM " + table +
-                                   " WHERE bianhao = '1500';"
-                                   "UPDATE " +
-                                   table + " SET ni = '未答' WHERE bianhao = '1300'");
+  TestDatabase(database_.File())
+      .Execute("DELETE FROM " + table +
+               " WHERE bianhao = '1500';"
+               "UPDATE " +
+               table + " SET ni = '未答' WHERE bianhao = '1300'");
   std::string value = "old";
   records_.ReadField("bianhao", value);
   EXPECT_EQ(value, "");

@@ -11,13 +11,14 @@ using platform::RecordSet;
 using platform::Sql;
 
 std::string StoredAnswer(const PracticeDatabase& database, const std::string& number) {
-  return RawValue(database.File(), "SELECT ni || '/' || duicuo FROM \"" + kPaperTable +
-                                       "\" WHERE bianhao = '" + number + "'");
+  return TestDatabase(database.File())
+      .Value("SELECT ni || '/' || duicuo FROM \"" + kPaperTable + "\" WHERE bianhao = '" + number +
+             "'");
 }
 
 std::string CountWhere(const PracticeDatabase& database, const std::string& condition) {
-  return RawValue(database.File(),
-                  "SELECT count(*) FROM \"" + kPaperTable + "\" WHERE " + condition);
+  return TestDatabase(database.File())
+      .Value("SELECT count(*) FROM \"" + kPaperTable + "\" WHERE " + condition);
 }
 
 // The windows' answer form: select the question, read the correct letter, write both answer
@@ -43,8 +44,9 @@ void ClearLoop(RecordSet& records, const std::string& sql) {
 }
 
 void AnswerAllMorning(const PracticeDatabase& database) {
-  RawExecute(database.File(),
-             "UPDATE \"" + kPaperTable + "\" SET ni = 'B', duicuo = '答错' WHERE biaoshi = '上午'");
+  TestDatabase(database.File())
+      .Execute("UPDATE \"" + kPaperTable +
+               "\" SET ni = 'B', duicuo = '答错' WHERE biaoshi = '上午'");
 }
 
 using RecordSetWriteTest = DatabaseTest;
@@ -105,8 +107,9 @@ TEST_F(RecordSetWriteTest, ClearingACourseTouchesOnlyItsCategory) {
 // The records of a set lie between others that it does not hold; those keep their answers.
 TEST_F(RecordSetWriteTest, ClearingWritesOnlyTheRecordsOfTheSet) {
   AnswerAllMorning(database_);
-  RawExecute(database_.File(), "UPDATE \"" + kPaperTable +
-                                   "\" SET ni = 'C' WHERE biaoshi = '上午' AND bianhao % 3 = 0");
+  TestDatabase(database_.File())
+      .Execute("UPDATE \"" + kPaperTable +
+               "\" SET ni = 'C' WHERE biaoshi = '上午' AND bianhao % 3 = 0");
   ClearLoop(records_, Sql::SelectAll(kPaperTable).Where("ni", "C").Text());
   records_.Close();
   EXPECT_EQ(CountWhere(database_, "biaoshi = '上午' AND ni = '未答' AND duicuo = ''"), "25");
@@ -166,12 +169,14 @@ TEST_F(RecordSetWriteTest, LaterVisitToARecordWins) {
 }
 
 TEST_F(RecordSetWriteTest, ClearingALongTableStoresEveryRecord) {
-  RawExecute(database_.File(), "UPDATE \"" + kLongTable + "\" SET ni = 'A', duicuo = '答对'");
+  TestDatabase(database_.File())
+      .Execute("UPDATE \"" + kLongTable + "\" SET ni = 'A', duicuo = '答对'");
   ClearLoop(records_, Sql::SelectAll(kLongTable).Text());
   records_.Close();
-  EXPECT_EQ(RawValue(database_.File(), "SELECT count(*) FROM \"" + kLongTable +
-                                           "\" WHERE ni = '未答' AND duicuo = ''"),
-            std::to_string(kLongTableCount));
+  EXPECT_EQ(
+      TestDatabase(database_.File())
+          .Value("SELECT count(*) FROM \"" + kLongTable + "\" WHERE ni = '未答' AND duicuo = ''"),
+      std::to_string(kLongTableCount));
 }
 
 // The set reads its own writes also where it read the record's values only after them.
@@ -188,9 +193,10 @@ TEST_F(RecordSetWriteTest, LongSetReadsItsOwnWrites) {
   EXPECT_TRUE(records_.Update());
   records_.ReadField("ni", value);
   EXPECT_EQ(value, "B");
-  EXPECT_EQ(RawValue(database_.File(),
-                     "SELECT group_concat(bianhao) FROM \"" + kLongTable + "\" WHERE ni <> '未答'"),
-            std::to_string(kLongTableCount));
+  EXPECT_EQ(
+      TestDatabase(database_.File())
+          .Value("SELECT group_concat(bianhao) FROM \"" + kLongTable + "\" WHERE ni <> '未答'"),
+      std::to_string(kLongTableCount));
 }
 
 TEST_F(RecordSetWriteTest, WritesWithoutCurrentRecordChangeNothing) {

@@ -24,11 +24,11 @@ void PrintTo(const ShapeCase& shape, std::ostream* out) { *out << shape.label; }
 
 class RowIdAddressTest : public DatabaseTest, public ::testing::WithParamInterface<ShapeCase> {
  protected:
-  RowIdAddressTest() { RawExecute(database_.File(), GetParam().schema); }
+  RowIdAddressTest() { TestDatabase(database_.File()).Execute(GetParam().schema); }
 
   Rows StoredAnswers() {
-    return RawRows(database_.File(),
-                   "SELECT bianhao, ni FROM \"" + GetParam().table + "\" ORDER BY bianhao");
+    return TestDatabase(database_.File())
+        .Rows("SELECT bianhao, ni FROM \"" + GetParam().table + "\" ORDER BY bianhao");
   }
 
   std::string AllRecords() const { return platform::Sql::SelectAll(GetParam().table).Text(); }

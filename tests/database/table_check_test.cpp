@@ -1,6 +1,4 @@
 // Connection::CheckTable, which the windows ask before they tell the user a table is missing.
-#include <sqlite3.h>
-
 #include <string>
 #include <vector>
 
@@ -14,7 +12,7 @@ using platform::FailureKind;
 using TableCheckTest = DatabaseTest;
 
 TEST_F(TableCheckTest, FindsTablesAndViewsAsStatementsNameThem) {
-  RawExecute(database_.File(), "CREATE VIEW halves AS SELECT DISTINCT biaoshi FROM biao");
+  TestDatabase(database_.File()).Execute("CREATE VIEW halves AS SELECT DISTINCT biaoshi FROM biao");
   std::vector<std::string> names = {"biao", "ztml", kPaperTable, kLongTable, "halves", "BIAO"};
   names.insert(names.end(), kOddTableNames.begin(), kOddTableNames.end());
   for (const std::string& name : names) {
@@ -25,7 +23,7 @@ TEST_F(TableCheckTest, FindsTablesAndViewsAsStatementsNameThem) {
 }
 
 TEST_F(TableCheckTest, MissingTableIsNoSuchTable) {
-  RawExecute(database_.File(), "CREATE INDEX biao_half ON biao (biaoshi)");
+  TestDatabase(database_.File()).Execute("CREATE INDEX biao_half ON biao (biaoshi)");
   for (const std::string& name :
        {std::string("mbiao"), std::string(), std::string("biao "), std::string("biao_half"),
         std::string("sqlite_master"), std::string("biao' OR '1'='1"), std::string("biao\0x", 6),
@@ -46,12 +44,10 @@ TEST(TableCheckWithoutDatabaseTest, IsUnreadable) {
 
 // Another program writes the file and holds it past the wait: the schema cannot be read.
 TEST_F(TableCheckTest, LockedFileIsUnreadable) {
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(database_.File().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  TestDatabase other(database_.File());
+  other.Execute("BEGIN EXCLUSIVE");
   ExpectFailure(connection_.CheckTable("biao"), FailureKind::Unreadable);
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
+  other.Execute("ROLLBACK");
   EXPECT_TRUE(connection_.CheckTable("biao"));
 }
 

@@ -1,6 +1,4 @@
 // Writes that do not reach the file: Update says so, and the file is left as it was.
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <string>
 
@@ -15,21 +13,20 @@ using platform::FailureKind;
 using platform::RecordSet;
 
 std::string StoredAnswer(const PracticeDatabase& database, const std::string& number) {
-  return RawValue(database.File(), "SELECT ni FROM \"" + kPaperTable + "\" WHERE bianhao = '" +
-                                       number + "' AND biaoshi = '上午'");
+  return TestDatabase(database.File())
+      .Value("SELECT ni FROM \"" + kPaperTable + "\" WHERE bianhao = '" + number +
+             "' AND biaoshi = '上午'");
 }
 
 using UnstoredWritesTest = DatabaseTest;
 
 TEST_F(UnstoredWritesTest, FileLockedPastTheWait) {
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(database_.File().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  TestDatabase other(database_.File());
+  other.Execute("BEGIN IMMEDIATE");
   records_.Open(Question("3", "上午"), 1);
   records_.WriteField("ni", "A");
   ExpectFailure(records_.Update(), FailureKind::NotStored);
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
+  other.Execute("ROLLBACK");
   EXPECT_TRUE(records_.Update());  // the unstored write is forgotten, not stored late
   records_.Close();
   EXPECT_EQ(StoredAnswer(database_, "3"), "未答");
@@ -56,12 +53,12 @@ TEST_F(UnstoredWritesTest, RecordGone) {
     records_.WriteField("ni", "A");
     records_.MoveNext();
   }
-  RawExecute(database_.File(),
-             "DELETE FROM \"" + kPaperTable + "\" WHERE bianhao = '40' AND biaoshi = '上午'");
+  TestDatabase(database_.File())
+      .Execute("DELETE FROM \"" + kPaperTable + "\" WHERE bianhao = '40' AND biaoshi = '上午'");
   ExpectFailure(records_.Update(), FailureKind::NotStored);
-  EXPECT_EQ(
-      RawValue(database_.File(), "SELECT count(*) FROM \"" + kPaperTable + "\" WHERE ni <> '未答'"),
-      "0");
+  EXPECT_EQ(TestDatabase(database_.File())
+                .Value("SELECT count(*) FROM \"" + kPaperTable + "\" WHERE ni <> '未答'"),
+            "0");
   EXPECT_FALSE(HasSideFiles(database_.File()));
 }
 
