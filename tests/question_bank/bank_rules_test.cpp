@@ -35,13 +35,13 @@ class BankRulesTest : public testing::TestWithParam<ContentCase> {
     return tables;
   }
 
-  TempFolder folder_;
+  TemporaryFolder folder_{"bank"};
   fs::path database_;
 };
 
 TEST_P(BankRulesTest, PaperListsNameTheirTablesAndFolders) {
-  EXPECT_GE(Query(database_, "SELECT * FROM biao").size(), 2u);
-  EXPECT_GE(Query(database_, "SELECT * FROM mbiao").size(), 2u);
+  EXPECT_GE(TestDatabase(database_).Rows("SELECT * FROM biao").size(), 2u);
+  EXPECT_GE(TestDatabase(database_).Rows("SELECT * FROM mbiao").size(), 2u);
   std::set<std::string> names, folders;
   for (const TableRef& paper : PaperTables(database_)) {
     EXPECT_EQ(paper.name.find('\''), std::string::npos) << paper.name;
@@ -102,9 +102,10 @@ TEST_P(BankRulesTest, EveryQuestionIsUnansweredWithOneCapitalLetter) {
 }
 
 TEST_P(BankRulesTest, EveryColumnIsText) {
-  for (const Row& table : Query(database_, "SELECT name FROM sqlite_master WHERE type = 'table'")) {
-    for (const Row& column : Query(
-             database_, "SELECT name, type FROM pragma_table_info(" + QuotedName(table[0]) + ")")) {
+  for (const Row& table :
+       TestDatabase(database_).Rows("SELECT name FROM sqlite_master WHERE type = 'table'")) {
+    for (const Row& column : TestDatabase(database_).Rows(
+             "SELECT name, type FROM pragma_table_info(" + QuotedName(table[0]) + ")")) {
       EXPECT_EQ(column[1], "TEXT") << table[0] << "." << column[0];
     }
   }
@@ -112,14 +113,14 @@ TEST_P(BankRulesTest, EveryColumnIsText) {
 
 TEST_P(BankRulesTest, CatalogueHasFourCategoriesOrMoreWithTwoCoursesEach) {
   const std::vector<Row> categories =
-      Query(database_, "SELECT biaoti, ni FROM ztml WHERE jieshi = 's'");
+      TestDatabase(database_).Rows("SELECT biaoti, ni FROM ztml WHERE jieshi = 's'");
   EXPECT_GE(categories.size(), 4u);
   std::set<std::string> keys;
   for (const Row& category : categories) {
     EXPECT_TRUE(keys.insert(category[1]).second) << category[1];
     EXPECT_FALSE(category[0].empty());
-    const std::vector<Row> courses =
-        Query(database_, "SELECT biaoti, wjj FROM ztml WHERE biaoshi = '" + category[1] + "'");
+    const std::vector<Row> courses = TestDatabase(database_).Rows(
+        "SELECT biaoti, wjj FROM ztml WHERE biaoshi = '" + category[1] + "'");
     EXPECT_GE(courses.size(), 2u) << category[1];
     for (const Row& course : courses) {
       EXPECT_FALSE(CourseList(ReadQuestionRows(database_, course[0]), category[1]).empty())

@@ -13,8 +13,8 @@ namespace {
 constexpr const char* kFirstPaper = "2023年下半年网络工程师仿真卷";
 
 std::vector<Row> FirstAnswer(const fs::path& database) {
-  return Query(database, "SELECT ni, duicuo FROM " + QuotedName(kFirstPaper) +
-                             " WHERE bianhao = '1' AND biaoshi = '上午'");
+  return TestDatabase(database).Rows("SELECT ni, duicuo FROM " + QuotedName(kFirstPaper) +
+                                     " WHERE bianhao = '1' AND biaoshi = '上午'");
 }
 
 class BankRunsTest : public testing::Test {
@@ -22,12 +22,12 @@ class BankRunsTest : public testing::Test {
   void SetUp() override {
     const GeneratorRun run = BuildBank(FixtureContent(), folder_.Path());
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    Execute(database_,
-            "UPDATE " + QuotedName(kFirstPaper) +
-                " SET ni = 'B', duicuo = '答错' WHERE bianhao = '1' AND biaoshi = '上午'");
+    TestDatabase(database_).Execute(
+        "UPDATE " + QuotedName(kFirstPaper) +
+        " SET ni = 'B', duicuo = '答错' WHERE bianhao = '1' AND biaoshi = '上午'");
   }
 
-  TempFolder folder_;
+  TemporaryFolder folder_{"bank"};
   const fs::path database_ = DatabaseOf(folder_.Path());
 };
 
@@ -77,10 +77,11 @@ std::map<std::string, std::string> Snapshot(const fs::path& programDir) {
     }
   }
   const fs::path database = DatabaseOf(programDir);
-  for (const Row& table : Query(database, "SELECT name FROM sqlite_master WHERE type = 'table'")) {
+  for (const Row& table :
+       TestDatabase(database).Rows("SELECT name FROM sqlite_master WHERE type = 'table'")) {
     std::string& dump = files["table " + table[0]];
     for (const Row& row :
-         Query(database, "SELECT * FROM " + QuotedName(table[0]) + " ORDER BY rowid")) {
+         TestDatabase(database).Rows("SELECT * FROM " + QuotedName(table[0]) + " ORDER BY rowid")) {
       for (const std::string& value : row) dump += value + "|";
       dump += "\n";
     }
@@ -89,7 +90,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& programDir) {
 }
 
 TEST(BankOutputTest, TwoBuildsOfTheSameContentAreIdentical) {
-  TempFolder first, second;
+  TemporaryFolder first{"bank"}, second{"bank"};
   ASSERT_EQ(BuildBank(ShippedContent(), first.Path()).exitCode, 0);
   ASSERT_EQ(BuildBank(ShippedContent(), second.Path()).exitCode, 0);
   EXPECT_EQ(Snapshot(first.Path()), Snapshot(second.Path()));
@@ -106,7 +107,7 @@ struct BadRun {
 class BadRunTest : public testing::TestWithParam<BadRun> {};
 
 TEST_P(BadRunTest, WritesNothing) {
-  TempFolder folder;
+  TemporaryFolder folder{"bank"};
   const fs::path out = folder.Path() / "program";
   std::vector<std::string> arguments = GetParam().arguments;
   for (std::string& argument : arguments) {

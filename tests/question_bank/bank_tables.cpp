@@ -19,7 +19,8 @@ int Whole(const std::string& text) { return IsPlainDecimal(text) ? std::stoi(tex
 std::vector<TableRef> PaperTables(const fs::path& database) {
   std::vector<TableRef> tables;
   for (const char* list : {"biao", "mbiao"}) {
-    for (const Row& row : Query(database, std::string("SELECT bianhao, biaoshi FROM ") + list)) {
+    for (const Row& row :
+         TestDatabase(database).Rows(std::string("SELECT bianhao, biaoshi FROM ") + list)) {
       tables.push_back({row[0], row[1], ""});
     }
   }
@@ -29,20 +30,22 @@ std::vector<TableRef> PaperTables(const fs::path& database) {
 std::vector<TableRef> CourseTables(const fs::path& database) {
   std::vector<TableRef> tables;
   for (const Row& row :
-       Query(database, "SELECT biaoti, wjj, biaoshi FROM ztml WHERE jieshi <> 's'")) {
+       TestDatabase(database).Rows("SELECT biaoti, wjj, biaoshi FROM ztml WHERE jieshi <> 's'")) {
     tables.push_back({row[0], row[1], row[2]});
   }
   return tables;
 }
 
 std::vector<QuestionRow> ReadQuestionRows(const fs::path& database, const std::string& table) {
-  const bool hasCategory = !Query(database, "SELECT name FROM pragma_table_info(" +
-                                                QuotedName(table) + ") WHERE name = '分类'")
+  const bool hasCategory = !TestDatabase(database)
+                                .Rows("SELECT name FROM pragma_table_info(" + QuotedName(table) +
+                                      ") WHERE name = '分类'")
                                 .empty();
   std::vector<QuestionRow> rows;
   const std::string fields = "bianhao, biaoshi, biaoshi2, 动态常量, daan, ni, duicuo";
-  for (const Row& row : Query(database, "SELECT " + fields + (hasCategory ? ", 分类" : ", ''") +
-                                            " FROM " + QuotedName(table) + " ORDER BY rowid")) {
+  for (const Row& row :
+       TestDatabase(database).Rows("SELECT " + fields + (hasCategory ? ", 分类" : ", ''") +
+                                   " FROM " + QuotedName(table) + " ORDER BY rowid")) {
     rows.push_back({row[0], row[1], row[2], row[3], row[4], row[5], row[6], row[7]});
   }
   return rows;
