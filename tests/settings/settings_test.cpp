@@ -12,6 +12,8 @@
 #include <random>
 #include <string>
 
+#include "temporary_folder.h"
+
 namespace platform {
 namespace {
 
@@ -32,19 +34,9 @@ void Store(const fs::path& file, const std::string& bytes) {
 
 class SettingsFile : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "settings_test.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    file_ = folder_ / "setting.ini";
-  }
-  void TearDown() override {
-    fs::permissions(folder_, fs::perms::owner_all);
-    fs::remove_all(folder_);
-  }
-
-  fs::path folder_;
-  fs::path file_;
+  const quorvane::TemporaryFolder temporaryFolder_{"settings"};
+  const fs::path folder_ = temporaryFolder_.Path();
+  const fs::path file_ = folder_ / "setting.ini";
 };
 
 TEST_F(SettingsFile, MissingFileReadsDefault) {
