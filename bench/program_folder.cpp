@@ -1,7 +1,5 @@
 #include "bench/program_folder.h"
 
-#include <stdlib.h>
-
 #include <cstdio>
 #include <stdexcept>
 
@@ -22,23 +20,15 @@ std::filesystem::path BankFile(const std::string& bank) {
 }
 
 ProgramFolder::ProgramFolder(const std::filesystem::path& bank) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  directory_ = pattern;
-  std::filesystem::create_directories(directory_ / "setting");
+  std::filesystem::create_directories(Directory() / "setting");
   if (!bank.empty()) {
     std::filesystem::create_directories(DatabaseFile().parent_path());
     std::filesystem::copy_file(bank, DatabaseFile());
   }
 }
 
-ProgramFolder::~ProgramFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(directory_, ignored);
-}
-
 void ProgramFolder::ChooseRealPaper(const std::string& name, const std::string& folder) const {
-  const std::filesystem::path settings = directory_ / "setting" / "setting.ini";
+  const std::filesystem::path settings = Directory() / "setting" / "setting.ini";
   const bool written =
       platform::Settings::Write(settings, names::kPaperSection, names::kPaperTypeKey,
                                 names::kRealPapers) &&

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "temporary_folder.h"
+
 namespace database_bench {
 
 // A fault the window runtime reports (a control name a window lacks, a window nobody expected)
@@ -18,18 +20,15 @@ std::filesystem::path BankFile(const std::string& bank);
 class ProgramFolder {
  public:
   explicit ProgramFolder(const std::filesystem::path& bank);
-  ~ProgramFolder();
-  ProgramFolder(const ProgramFolder&) = delete;
-  ProgramFolder& operator=(const ProgramFolder&) = delete;
 
-  const std::filesystem::path& Directory() const { return directory_; }
-  std::filesystem::path DatabaseFile() const { return directory_ / "数据库" / "data.mdb"; }
+  const std::filesystem::path& Directory() const { return folder_.Path(); }
+  std::filesystem::path DatabaseFile() const { return Directory() / "数据库" / "data.mdb"; }
 
   // setting.ini as after choosing a real paper in a paper list.
   void ChooseRealPaper(const std::string& name, const std::string& folder) const;
 
  private:
-  std::filesystem::path directory_;
+  quorvane::TemporaryFolder folder_{"bench"};
 };
 
 }  // namespace database_bench
