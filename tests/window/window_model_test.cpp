@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/headless/headless_runtime.h"
 #include "platform/window/program.h"
 #include "platform/window/window.h"
+#include "temporary_folder.h"
 
 namespace platform {
 namespace {
@@ -64,7 +64,8 @@ class WindowModel : public ::testing::Test {
   std::vector<std::string> faults;
   ~WindowModel() override { EXPECT_TRUE(faults.empty()) << faults.front(); }
 
-  HeadlessRuntime runtime{std::filesystem::temp_directory_path(), TEST_RESOURCES,
+  const quorvane::TemporaryFolder programFolder{"window"};
+  HeadlessRuntime runtime{programFolder.Path(), TEST_RESOURCES,
                           [this](const std::string& fault) { faults.push_back(fault); }};
 };
 
@@ -266,7 +267,7 @@ TEST_F(WindowModel, AScenePreparedForAWindowThatNeverOpensIsAFault) {
   });
   Events leftOver;
   {
-    HeadlessRuntime ending(std::filesystem::temp_directory_path(), TEST_RESOURCES,
+    HeadlessRuntime ending(programFolder.Path(), TEST_RESOURCES,
                            [&](const std::string& fault) { leftOver.push_back(fault); });
     ending.AddScene([](Window&) {});  // nor before this runtime ends
   }
