@@ -54,12 +54,12 @@ TEST_F(StartWindowTest, PaperButtonsRecordThePaperTypeBeforeTheWindowOpens) {
   EXPECT_EQ(runtime.Run(ProgramStart), 0);
   EXPECT_EQ(typesSeenByPaperWindow, (std::vector<std::string>{"biao", "mbiao"}));
   // The file is GBK: 类型 is C0E0 D0CD.
-  EXPECT_NE(ReadFile(SettingsFile()).find("\xc0\xe0\xd0\xcd=mbiao"), std::string::npos);
+  EXPECT_NE(FileBytes(SettingsFile()).find("\xc0\xe0\xd0\xcd=mbiao"), std::string::npos);
 }
 
 TEST_F(StartWindowTest, TopicButtonOpensTheCourseWindowAndLeavesTheSettingsAlone) {
   const std::string settings = "[\xca\xd4\xbe\xed\xc0\xe0\xd0\xcd]\r\n\xc0\xe0\xd0\xcd=mbiao\r\n";
-  std::ofstream(SettingsFile(), std::ios::binary) << settings;
+  WriteBytes(SettingsFile(), settings);
   std::string opened;
   runtime.AddScene([&](Window& start) {
     runtime.AddScene([&](Window& course) { opened = course.Definition().name; });
@@ -67,7 +67,7 @@ TEST_F(StartWindowTest, TopicButtonOpensTheCourseWindowAndLeavesTheSettingsAlone
   });
   EXPECT_EQ(runtime.Run(ProgramStart), 0);
   EXPECT_EQ(opened, "CourseSelectWindow");
-  EXPECT_EQ(ReadFile(SettingsFile()), settings);
+  EXPECT_EQ(FileBytes(SettingsFile()), settings);
 }
 
 TEST_F(StartWindowTest, WithoutASettingFolderThePaperWindowStillOpens) {

@@ -23,7 +23,7 @@ TEST_F(WindowDefinitionsTest, EveryDefinitionReadsAndEveryWindowFindsItsControls
     if (entry.path().extension() != ".window") continue;
     ++definitions;
     platform::Result<platform::WindowDefinition> parsed =
-        platform::ParseWindowDefinition(ReadFile(entry.path()));
+        platform::ParseWindowDefinition(FileBytes(entry.path()));
     EXPECT_TRUE(parsed) << entry.path() << ": " << (parsed ? "" : parsed.Error().detail);
   }
   EXPECT_EQ(definitions, 4);

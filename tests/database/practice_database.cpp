@@ -2,9 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <fstream>
-#include <sstream>
-
 namespace database_test {
 namespace {
 
@@ -76,18 +73,6 @@ constexpr const char* kListsSql =
 PracticeDatabase::PracticeDatabase() {
   TestDatabase::Create(File()).Execute("BEGIN;" + PaperTableSql() + OtherTablesSql() + kListsSql +
                                        "COMMIT;");
-}
-
-std::string FileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
-  std::ofstream(file, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 bool HasSideFiles(const std::filesystem::path& file) {

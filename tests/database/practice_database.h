@@ -5,10 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "file_bytes.h"
 #include "temporary_folder.h"
 #include "test_database.h"
 
 namespace database_test {
+
+using quorvane::FileBytes;
+using quorvane::WriteBytes;
 
 // The tests arrange and read the file on a connection of their own, through the shared builder.
 using quorvane::QuotedName;
@@ -51,9 +55,6 @@ class PracticeDatabase {
  private:
   quorvane::TemporaryFolder folder_{"database"};
 };
-
-std::string FileBytes(const std::filesystem::path& file);
-void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 
 // Whether a rollback journal or WAL file lies beside the database file.
 bool HasSideFiles(const std::filesystem::path& file);

@@ -104,7 +104,7 @@ TEST_F(PaperPracticeActionsTest, APaperNamedOutsideGbkLoadsAndLeavesTheSettingsA
           "INSERT INTO mbiao VALUES ('f9', '卷😀');"
           "CREATE TABLE \"卷😀\" AS SELECT * FROM 卷一;");
   const auto settings = programDirectory / "setting/setting.ini";
-  const std::string before = ReadFile(settings);
+  const std::string before = FileBytes(settings);
   testing::internal::CaptureStderr();
   InPaperWindow([&](Window& paper) {
     runtime.SwitchTab(paper, "真题测试选择夹", 0);
@@ -115,8 +115,8 @@ TEST_F(PaperPracticeActionsTest, APaperNamedOutsideGbkLoadsAndLeavesTheSettingsA
   });
   EXPECT_NE(testing::internal::GetCapturedStderr().find("the chosen paper is not remembered"),
             std::string::npos);
-  EXPECT_EQ(ReadFile(settings), before);
-  EXPECT_TRUE(IsGbk(ReadFile(settings)));
+  EXPECT_EQ(FileBytes(settings), before);
+  EXPECT_TRUE(IsGbk(FileBytes(settings)));
   EXPECT_EQ(platform::Settings::Read(settings, "试卷类型", "试卷名称m"), "模拟一");
   EXPECT_EQ(platform::Settings::Read(settings, "试卷类型", "试卷文本夹号m"), "m1");
 }

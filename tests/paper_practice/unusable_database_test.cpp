@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "paper_window_fixture.h"
@@ -9,27 +8,23 @@
 namespace quorvane {
 namespace {
 
-class UnusableDatabaseTest : public PaperWindowFixture {
- protected:
-  void WriteBytes(const std::string& bytes) {
-    std::filesystem::remove(DatabaseFile());
-    std::ofstream(DatabaseFile(), std::ios::binary) << bytes;
-  }
-};
+using UnusableDatabaseTest = PaperWindowFixture;
 
 // The window names the problem once, by the file's path from the program's folder, and the file
 // stays exactly as it was.
 TEST_F(UnusableDatabaseTest, ThePaperWindowSaysOnceWhyItCannotUseTheDatabase) {
-  const std::string database = ReadFile(DatabaseFile());
+  const std::string database = FileBytes(DatabaseFile());
   struct Case {
     const char* name;
     std::function<void()> arrange;
     std::string says;
   } cases[] = {
       {"missing", [&] { std::filesystem::remove(DatabaseFile()); }, "找不到这个文件"},
-      {"empty", [&] { WriteBytes(""); }, "这个文件不是数据库"},
-      {"truncated", [&] { WriteBytes(database.substr(0, 3000)); }, "这个文件不是数据库"},
-      {"not a database", [&] { WriteBytes(std::string(4096, 'x')); }, "这个文件不是数据库"},
+      {"empty", [&] { WriteBytes(DatabaseFile(), ""); }, "这个文件不是数据库"},
+      {"truncated", [&] { WriteBytes(DatabaseFile(), database.substr(0, 3000)); },
+       "这个文件不是数据库"},
+      {"not a database", [&] { WriteBytes(DatabaseFile(), std::string(4096, 'x')); },
+       "这个文件不是数据库"},
       {"a folder",
        [&] {
          std::filesystem::remove(DatabaseFile());
@@ -46,7 +41,7 @@ TEST_F(UnusableDatabaseTest, ThePaperWindowSaysOnceWhyItCannotUseTheDatabase) {
     WritePracticeDatabase(DatabaseFile());
     c.arrange();
     const bool isFile = std::filesystem::is_regular_file(DatabaseFile());
-    const std::string before = isFile ? ReadFile(DatabaseFile()) : "";
+    const std::string before = isFile ? FileBytes(DatabaseFile()) : "";
     const std::size_t shownBefore = runtime.MessageBoxes().size();
     // After OK the window goes on as ever: no paper to list, the chosen paper where it is.
     InPaperWindow(
@@ -56,7 +51,7 @@ TEST_F(UnusableDatabaseTest, ThePaperWindowSaysOnceWhyItCannotUseTheDatabase) {
     EXPECT_EQ(runtime.MessageBoxes().back().text, "数据库/data.mdb：" + c.says);
     EXPECT_EQ(std::filesystem::is_regular_file(DatabaseFile()), isFile);
     if (isFile) {
-      EXPECT_EQ(ReadFile(DatabaseFile()), before);
+      EXPECT_EQ(FileBytes(DatabaseFile()), before);
     }
   }
 }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "practice/locations.h"
 #include "program_fixture.h"
 
@@ -47,7 +45,7 @@ class LinkedBankTest : public ProgramFixture {
     for (const fs::path& page : {bank / "f1/1.mht", bank / "f1/1a.mht", outside / "1.mht",
                                  outside / "1a.mht", outside / "2.mht"}) {
       fs::create_directories(page.parent_path());
-      std::ofstream(page) << "page";
+      WriteBytes(page, "page");
     }
     fs::create_directory_symlink(outside, bank / "out");
     fs::create_directory_symlink("../outside", bank / "relativeOut");

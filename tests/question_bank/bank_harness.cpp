@@ -4,8 +4,6 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace bank_test {
 
@@ -44,10 +42,5 @@ GeneratorRun BuildBank(const fs::path& content, const fs::path& out, bool fresh)
 fs::path FixtureContent() { return QUESTION_BANK_FIXTURE; }
 fs::path ShippedContent() { return QUESTION_BANK_CONTENT; }
 fs::path DatabaseOf(const fs::path& programDir) { return programDir / "数据库" / "data.mdb"; }
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 }  // namespace bank_test

@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "file_bytes.h"
 #include "temporary_folder.h"
 #include "test_database.h"
 
 // Runs the built generator and reads what it wrote.
 namespace bank_test {
+
+using quorvane::FileBytes;
+using quorvane::WriteBytes;
 
 namespace fs = std::filesystem;
 
@@ -32,7 +36,5 @@ GeneratorRun BuildBank(const fs::path& content, const fs::path& out, bool fresh 
 fs::path FixtureContent();
 fs::path ShippedContent();
 fs::path DatabaseOf(const fs::path& programDir);
-
-std::string ReadFile(const fs::path& file);
 
 }  // namespace bank_test

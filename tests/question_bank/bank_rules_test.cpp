@@ -185,7 +185,7 @@ TEST_P(BankRulesTest, TopicForwardStepVisitsEveryCoursePage) {
 // a picture it shows is not among its parts.
 std::string PageHtml(const fs::path& file) {
   std::string problem;
-  const std::optional<MhtmlDocument> document = ReadMhtml(ReadFile(file), problem);
+  const std::optional<MhtmlDocument> document = ReadMhtml(FileBytes(file), problem);
   if (!document) {
     ADD_FAILURE() << file << ": " << problem;
     return "";

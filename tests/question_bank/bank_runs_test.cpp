@@ -2,7 +2,6 @@
 // rebuild, a fresh copy is made only on request, and bad arguments or content write nothing.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 
 #include "bank_harness.h"
@@ -57,10 +56,10 @@ TEST_F(BankRunsTest, DatabaseOfAnotherBankIsKeptWithAWarning) {
 
 TEST_F(BankRunsTest, UnreadableDatabaseIsLeftAsItIs) {
   fs::remove(database_);
-  { std::ofstream(database_) << "not a database"; }
+  WriteBytes(database_, "not a database");
   const GeneratorRun run = BuildBank(FixtureContent(), folder_.Path());
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(ReadFile(database_), "not a database");
+  EXPECT_EQ(FileBytes(database_), "not a database");
 }
 
 TEST_F(BankRunsTest, ProgramFolderGetsASettingFolderButNoSettingsFile) {
@@ -73,7 +72,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& programDir) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(programDir / "试题库")) {
     if (entry.is_regular_file()) {
-      files[fs::relative(entry.path(), programDir).string()] = ReadFile(entry.path());
+      files[fs::relative(entry.path(), programDir).string()] = FileBytes(entry.path());
     }
   }
   const fs::path database = DatabaseOf(programDir);

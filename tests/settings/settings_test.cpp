@@ -6,31 +6,24 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <random>
 #include <string>
 
+#include "file_bytes.h"
 #include "temporary_folder.h"
 
 namespace platform {
 namespace {
+
+using quorvane::FileBytes;
+using quorvane::WriteBytes;
 
 namespace fs = std::filesystem;
 
 // "[试卷类型]\r\n类型=biao\r\n" in GBK.
 const std::string kPaperTypeFile =
     "[\xCA\xD4\xBE\xED\xC0\xE0\xD0\xCD]\r\n\xC0\xE0\xD0\xCD=biao\r\n";
-
-std::string Contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void Store(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
 
 class SettingsFile : public testing::Test {
  protected:
@@ -46,13 +39,13 @@ TEST_F(SettingsFile, MissingFileReadsDefault) {
 
 TEST_F(SettingsFile, WriteCreatesGbkFileInExistingFolder) {
   ASSERT_TRUE(Settings::Write(file_, "试卷类型", "类型", "biao"));
-  EXPECT_EQ(Contents(file_), kPaperTypeFile);
+  EXPECT_EQ(FileBytes(file_), kPaperTypeFile);
   EXPECT_EQ(fs::status(file_).permissions(), fs::perms(0644));
   EXPECT_EQ(Settings::Read(file_, "试卷类型", "类型"), "biao");
 }
 
 TEST_F(SettingsFile, WriteChangesValueAndKeepsPermissionsAndNoTemporaryFile) {
-  Store(file_, kPaperTypeFile);
+  WriteBytes(file_, kPaperTypeFile);
   fs::permissions(file_, fs::perms(0600));
   ASSERT_TRUE(Settings::Write(file_, "试卷类型", "类型", "mbiao"));
   EXPECT_EQ(Settings::Read(file_, "试卷类型", "类型"), "mbiao");
@@ -79,9 +72,9 @@ TEST_F(SettingsFile, FolderInPlaceOfFileIsLeftAlone) {
 }
 
 TEST_F(SettingsFile, RefusedValueLeavesFileUnchanged) {
-  Store(file_, kPaperTypeFile);
+  WriteBytes(file_, kPaperTypeFile);
   EXPECT_FALSE(Settings::Write(file_, "试卷类型", "类型", "biao\r\n[x]"));
-  EXPECT_EQ(Contents(file_), kPaperTypeFile);
+  EXPECT_EQ(FileBytes(file_), kPaperTypeFile);
 }
 
 // A text with a character that GBK lacks is refused, so the file stays GBK and byte for byte as it
@@ -96,21 +89,21 @@ TEST_F(SettingsFile, TextGbkLacksLeavesFileUnchanged) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.section + " " + c.key + " " + c.value);
-    Store(file_, kPaperTypeFile);
+    WriteBytes(file_, kPaperTypeFile);
     Result<> written = Settings::Write(file_, c.section, c.key, c.value);
     ASSERT_FALSE(written);
     EXPECT_EQ(written.Error().kind, FailureKind::Refused);
     EXPECT_NE(written.Error().detail.find(" is not in GBK"), std::string::npos);
-    EXPECT_EQ(Contents(file_), kPaperTypeFile);
+    EXPECT_EQ(FileBytes(file_), kPaperTypeFile);
     EXPECT_EQ(Settings::Read(file_, "试卷类型", "类型"), "biao");
   }
 }
 
 // Keys that belong together are stored all or none.
 TEST_F(SettingsFile, EntriesAreStoredAllOrNone) {
-  Store(file_, kPaperTypeFile);
+  WriteBytes(file_, kPaperTypeFile);
   EXPECT_FALSE(Settings::Write(file_, "试卷类型", {{"试卷文本夹号m", "f9"}, {"试卷名称m", "卷😀"}}));
-  EXPECT_EQ(Contents(file_), kPaperTypeFile);
+  EXPECT_EQ(FileBytes(file_), kPaperTypeFile);
 
   ASSERT_TRUE(Settings::Write(file_, "试卷类型", {{"试卷名称m", "卷九"}, {"试卷文本夹号m", "f9"}}));
   EXPECT_EQ(Settings::Read(file_, "试卷类型", "试卷名称m"), "卷九");
@@ -123,10 +116,10 @@ TEST_F(SettingsFile, BinaryFileKeptAndExtended) {
   std::mt19937 random(7);
   std::string junk(1 << 20, '\0');
   for (char& byte : junk) byte = static_cast<char>(random());
-  Store(file_, junk);
+  WriteBytes(file_, junk);
   EXPECT_EQ(Settings::Read(file_, "试卷类型", "类型", "none"), "none");
   ASSERT_TRUE(Settings::Write(file_, "试卷类型", "类型", "biao"));
-  std::string written = Contents(file_);
+  std::string written = FileBytes(file_);
   EXPECT_EQ(written.substr(0, junk.size()), junk);
   EXPECT_EQ(Settings::Read(file_, "试卷类型", "类型"), "biao");
 }
@@ -136,12 +129,12 @@ TEST_F(SettingsFile, MegabyteLines) {
   std::string longGbk;
   for (int i = 0; i < (1 << 19); ++i) longGbk += "\xCA\xD4";  // 试, one megabyte of it
   std::string before = "[s]\r\n" + longGbk + "\r\nbig=" + longValue + "\r\nk=1\r\n";
-  Store(file_, before);
+  WriteBytes(file_, before);
   EXPECT_EQ(Settings::Read(file_, "s", "big"), longValue);
   ASSERT_TRUE(Settings::Write(file_, "s", "k", "2"));
   std::string after = before;
   after.replace(after.size() - 3, 1, "2");
-  EXPECT_EQ(Contents(file_), after);
+  EXPECT_EQ(FileBytes(file_), after);
   ASSERT_TRUE(Settings::Write(file_, "s", "big", longValue + "y"));
   EXPECT_EQ(Settings::Read(file_, "s", "big"), longValue + "y");
 }
@@ -178,18 +171,18 @@ TEST_F(SettingsFile, ReadOnlyFolderOrFileIsNotWritten) {
                  Case{"unreadable file", fs::perms(0755), fs::perms(0200)}}) {
     SCOPED_TRACE(c.name);
     fs::permissions(folder_, fs::perms::owner_all);
-    Store(file_, kPaperTypeFile);
+    WriteBytes(file_, kPaperTypeFile);
     fs::permissions(file_, c.file);
     fs::permissions(folder_, c.folder);
     EXPECT_FALSE(WritesWithoutPrivileges(
         folder_, [&] { return Settings::Write(file_, "试卷类型", "类型", "mbiao").Succeeded(); }));
     fs::permissions(file_, fs::perms::owner_read);
-    EXPECT_EQ(Contents(file_), kPaperTypeFile);
+    EXPECT_EQ(FileBytes(file_), kPaperTypeFile);
   }
 }
 
 TEST_F(SettingsFile, WritableFolderIsWrittenWithoutPrivileges) {
-  Store(file_, kPaperTypeFile);
+  WriteBytes(file_, kPaperTypeFile);
   EXPECT_TRUE(WritesWithoutPrivileges(
       folder_, [&] { return Settings::Write(file_, "试卷类型", "类型", "mbiao").Succeeded(); }));
   EXPECT_EQ(Settings::Read(file_, "试卷类型", "类型"), "mbiao");

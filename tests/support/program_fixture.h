@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "file_bytes.h"
 #include "platform/headless/headless_runtime.h"
 #include "practice/practice_state.h"
 #include "temporary_folder.h"
@@ -20,13 +19,6 @@ class ProgramFixture : public ::testing::Test {
   ProgramFixture() {
     std::filesystem::create_directories(programDirectory / "setting");
     practiceState = PracticeState{};
-  }
-
-  std::string ReadFile(const std::filesystem::path& file) const {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
   }
 
   const TemporaryFolder programFolder{"program"};
