@@ -1,51 +1,62 @@
 #!/usr/bin/env bash
-# Start-up benchmark of the real program on a 1024x768 Xvfb display (run by hand, not by ctest):
-#  - the time from process start until the start window is first on screen (mapped), polled;
-#  - the program's memory once the start window is up;
-#  - the peak memory of the program and the browser engine's helper processes, sampled every
-#    0.1 s, while the paper practice window opens on the first mock paper and draws its first page.
-# Goals: start window within 0.3 s, 100 MB at the start window, 300 MB peak with a practice window.
-# RSS counts shared library pages once per process; PSS shares them out and sums to the memory
-# the processes take together. Both are printed.
-# Usage: bench/startup.sh [path of the built quorvane (build/quorvane/quorvane)] [runs (5)]
+# Start-up benchmark of the real program on a 1024x768 Xvfb display (run by hand, not by ctest).
+# Each run measures, from what is on screen (bench/screen_watch polls it every 2 ms):
+#  - the time from process start until the start window's artwork is on screen, and the same for
+#    a bare Qt Widgets program showing that picture (bench/bare_window), the yardstick; the two
+#    are started one after the other, their order alternated run by run;
+#  - from the click on 真题演练 (the first real paper chosen before) until the paper window's skin
+#    and lists are on screen, and until the text of page 1 is painted in its page box;
+#  - the memory (PSS, summed over the program and the page engine's processes) once the start
+#    window has settled, and once the paper window has settled with its page drawn.
+# Medians are printed with their goals. PSS shares the pages that processes have in common out
+# among them, so the sum is what the processes take together.
+# Usage: bench/startup.sh [build folder (build)] [runs (9)]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-built=${1:-$root/build/quorvane/quorvane}
-runs=${2:-5}
+build=$(cd "${1:-$root/build}" && pwd)
+runs=${2:-9}
 
 if [[ -z ${DISPLAY:-} ]]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$built" "$runs"
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build" "$runs"
 fi
 source "$root/tests/gui/real_program.sh"
+watch=$build/bench/screen_watch
+bare=$build/bench/bare_window
+picture=$build/quorvane/resources/pictures/start_screen.jpg
 
 work=$(mktemp -d)
-program_pid=
+pid=
 cleanup() {
-  if [[ -n $program_pid ]]; then kill "$program_pid" 2>/dev/null || true; fi
+  if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
-program_copy "$built" "$work"
-# The first mock paper was chosen before, so the practice window opens on its first page.
-paper=$(sqlite3 -separator '|' "$work/数据库/data.mdb" "SELECT bianhao, biaoshi FROM mbiao LIMIT 1")
-printf '[试卷类型]\r\n试卷名称m=%s\r\n试卷文本夹号m=%s\r\n' "${paper%%|*}" "${paper#*|}" |
+program_copy "$build/quorvane/quorvane" "$work"
+# The first real paper was chosen before, so the paper window opens on its first page.
+paper=$(sqlite3 -separator '|' "$work/数据库/data.mdb" "SELECT bianhao, biaoshi FROM biao LIMIT 1")
+printf '[试卷类型]\r\n试卷名称=%s\r\n试卷文本夹号=%s\r\n' "${paper%%|*}" "${paper#*|}" |
   iconv -f UTF-8 -t GBK >"$work/setting/setting.ini"
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# What the screen shows, as stages of screen_watch. The start artwork (800x600, centred at
+# 112,69) has its title at 330,170: a gradient under antialiased text, hundreds of colours. The
+# paper window's skin stands at 71,27: its question list is white, its answer sheet light blue,
+# and the first line of page 1 stands at the top of its page box.
+artwork_shown=330,170,360,80,colours,200
+list_shown=100,190,60,400,ffffff,60
+answer_sheet_shown=265,620,330,40,d2e7fa,80
+page_text_painted=265,165,450,30,colours,20
+
+now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
 kilobytes() { awk -v key="$2:" '$1 == key { print $2 }' "$1" 2>/dev/null || true; }
-# RSS and PSS in kB, summed over the program and every process below it.
-tree_memory() {
-  local rss=0 pss=0 pid value
-  for pid in "$program_pid" $(descendants "$program_pid"); do
-    value=$(kilobytes "/proc/$pid/status" VmRSS)
-    rss=$((rss + ${value:-0}))
-    value=$(kilobytes "/proc/$pid/smaps_rollup" Pss)
-    pss=$((pss + ${value:-0}))
+tree_pss() {
+  local total=0 each value
+  for each in "$pid" $(descendants "$pid"); do
+    value=$(kilobytes "/proc/$each/smaps_rollup" Pss)
+    total=$((total + ${value:-0}))
   done
-  echo "$rss $pss"
+  echo "$total"
 }
-program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-practice_window_shown() { xdotool search --onlyvisible --name '^Quorvane$' >/dev/null; }
+program_ended() { ! kill -0 "$pid" 2>/dev/null; }
 stop() {
   echo "run $run: $*; stopping" >&2
   exit 1
@@ -53,47 +64,82 @@ stop() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 megabytes() { echo $((($1 + 512) / 1024)); }
 
-shown_ms=() start_rss=() start_pss=() peak_rss=() peak_pss=()
-for ((run = 1; run <= runs; run++)); do
+# Starts a command and sets $shown_after to how long it took until the start artwork was on
+# screen; the process stays, in $pid.
+start_until_artwork() {
+  local started shown
+  exec 3< <("$watch" 20000 "$artwork_shown")
+  sleep 0.2 # the watcher is looking at the empty screen
   started=$(now_ms)
-  "$work/quorvane" 2>/dev/null &
-  program_pid=$!
-  until xdotool search --onlyvisible --pid "$program_pid" >/dev/null 2>&1; do :; done
-  shown_ms+=($(($(now_ms) - started)))
+  "$@" 2>/dev/null &
+  pid=$!
+  read -r -u 3 shown || stop "$1 showed no artwork"
+  exec 3<&-
+  shown_after=$((shown - started))
+}
 
-  sleep 1  # the start window settles: first paint done, nothing pending
-  read -r rss pss < <(tree_memory)
-  start_rss+=("$rss") start_pss+=("$pss")
+end_bare() {
+  kill "$pid"
+  wait "$pid" || true
+  pid=
+}
 
-  # The mock-test button at the centre of its place in the centred start artwork.
-  xdotool mousemove 512 516 click 1
-  max_rss=0 max_pss=0
-  sampled_until=$(($(now_ms) + 8000))
-  while (($(now_ms) < sampled_until)); do
-    read -r rss pss < <(tree_memory)
-    ((rss > max_rss)) && max_rss=$rss
-    ((pss > max_pss)) && max_pss=$pss
-    sleep 0.1
-  done
-  peak_rss+=("$max_rss") peak_pss+=("$max_pss")
-  practice_window_shown || stop "the mock-test button opened no paper practice window"
-
-  # The practice window's exit button, then the start window's.
-  xdotool mousemove 932 44 click 1
-  sleep 1
-  xdotool mousemove 861 598 click 1
+end_program() {
+  xdotool mousemove 932 44 click 1 # the paper window's exit button
+  sleep 0.5
+  xdotool mousemove 861 598 click 1 # the start window's
   within 30 program_ended || stop "the exit buttons did not end the program"
-  wait "$program_pid" || true
-  program_pid=
-  echo "run $run: shown after ${shown_ms[-1]} ms; start window $(megabytes "${start_rss[-1]}") MB;" \
-    "peak $(megabytes "$max_rss") MB RSS, $(megabytes "$max_pss") MB PSS"
+  wait "$pid" || true
+  pid=
+}
+
+program_shown=() bare_shown=() skin_shown=() page_painted=() start_pss=() paper_pss=()
+for ((run = 1; run <= runs; run++)); do
+  for side in $( ((run % 2)) && echo "bare program" || echo "program bare"); do
+    if [[ $side == bare ]]; then
+      start_until_artwork "$bare" "$picture"
+      bare_shown+=("$shown_after")
+      end_bare
+      continue
+    fi
+    start_until_artwork "$work/quorvane"
+    program_shown+=("$shown_after")
+    sleep 1 # the start window settles: first paint done, nothing pending
+    start_pss+=("$(tree_pss)")
+
+    xdotool mousemove 512 564 # over 真题演练
+    sleep 0.3
+    exec 3< <("$watch" 20000 "$list_shown" "$answer_sheet_shown" "$page_text_painted")
+    sleep 0.2
+    clicked=$(now_ms)
+    xdotool click 1
+    read -r -u 3 listed && read -r -u 3 skin && read -r -u 3 painted ||
+      stop "the paper window did not show its skin, lists and page 1"
+    exec 3<&-
+    skin_shown+=($((skin - clicked))) page_painted+=($((painted - clicked)))
+    sleep 1 # the paper window settles
+    paper_pss+=("$(tree_pss)")
+    end_program
+  done
+  echo "run $run: start window ${program_shown[-1]} ms, bare ${bare_shown[-1]} ms;" \
+    "click → skin ${skin_shown[-1]} ms, → page 1 ${page_painted[-1]} ms;" \
+    "PSS $(megabytes "${start_pss[-1]}") MB at the start window," \
+    "$(megabytes "${paper_pss[-1]}") MB with the paper window"
 done
 
+program_median=$(printf '%s\n' "${program_shown[@]}" | median)
+bare_median=$(printf '%s\n' "${bare_shown[@]}" | median)
 echo
-echo "median of $runs runs:"
-echo "  start window shown after:        $(printf '%s\n' "${shown_ms[@]}" | median) ms (goal 300 ms)"
-echo "  memory at the start window:      $(megabytes "$(printf '%s\n' "${start_rss[@]}" | median)") MB RSS," \
-  "$(megabytes "$(printf '%s\n' "${start_pss[@]}" | median)") MB PSS (goal 100 MB)"
-echo "  peak with a practice window open, helpers included:" \
-  "$(megabytes "$(printf '%s\n' "${peak_rss[@]}" | median)") MB RSS summed," \
-  "$(megabytes "$(printf '%s\n' "${peak_pss[@]}" | median)") MB PSS summed (goal 300 MB)"
+echo "medians of $runs runs:"
+printf '  start window shown after process start: %s ms; bare Qt window: %s ms; ratio %s' \
+  "$program_median" "$bare_median" "$(awk -v a="$program_median" -v b="$bare_median" \
+    'BEGIN { printf "%.2f", a / b }')"
+echo " (goal ≤ 1.15)"
+echo "  click on 真题演练 → skin and lists on screen: $(printf '%s\n' "${skin_shown[@]}" | median) ms" \
+  "(goal ≤ 150 ms)"
+echo "  click on 真题演练 → page 1 text painted:      $(printf '%s\n' "${page_painted[@]}" | median) ms" \
+  "(goal ≤ 450 ms)"
+echo "  PSS at the start window:         $(megabytes "$(printf '%s\n' "${start_pss[@]}" | median)") MB" \
+  "(goal ≤ 40 MB)"
+echo "  PSS with the paper window open:  $(megabytes "$(printf '%s\n' "${paper_pss[@]}" | median)") MB" \
+  "(goal ≤ 160 MB)"
