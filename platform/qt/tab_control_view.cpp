@@ -57,7 +57,11 @@ class TabControlView : public ControlView {
     if (change.property == Property::CurrentTab) {
       ShowCurrentTab(control);
     } else if (change.property == Property::TabEnabled) {
+      // Qt moves off a current tab that is switched off; the model keeps it, and so does the bar.
+      applying_ = true;
       bar_.setTabEnabled(change.row, control.Tabs().IsTabEnabled(change.row));
+      applying_ = false;
+      ShowCurrentTab(control);
     } else {
       ControlView::Apply(control, change);
     }

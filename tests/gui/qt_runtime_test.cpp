@@ -213,6 +213,22 @@ TEST(QtRuntime, TheUserSwitchesToEnabledTabsOnly) {
   });
 }
 
+// The program switches off the tab in view as a window sets itself up: the tab stays the current
+// one, in the model and on screen, and the user has switched nothing.
+TEST(QtRuntime, SwitchingOffTheCurrentTabRaisesNoTabChange) {
+  RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
+    auto& bar = TabBarOf(frame, "选项卡");
+    w.Find("选项卡").Tabs().DisableTab(0);
+    EXPECT_FALSE(bar.isTabEnabled(0));
+    EXPECT_EQ(w.Find("选项卡").Tabs().CurrentTab(), 0);
+    EXPECT_EQ(bar.currentIndex(), 0);
+    EXPECT_TRUE(WidgetOf<QTreeWidget>(frame, "列表").isVisible());
+    EXPECT_EQ(w.events, Events{});
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(1).center());
+    EXPECT_EQ(w.events, Events{"tab 1"});
+  });
+}
+
 TEST(QtRuntime, ListReportsTheUsersPicksAndPresses) {
   RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
     ListView& rows = w.Find("列表").List();
