@@ -26,6 +26,9 @@ class ReportList : public QTreeWidget {
     setIconSize(QSize(16, 16));
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
+    // The definitions' widths hold however narrow: the windows keep keys and page folders in
+    // columns 1 pixel wide, out of the user's sight (Qt would widen them to some 40 pixels).
+    header()->setMinimumSectionSize(0);
   }
 
   std::function<void(Event, QPoint, int keys)> onLeftButton;

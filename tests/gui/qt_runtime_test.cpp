@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -257,6 +259,29 @@ TEST(QtRuntime, ListReportsTheUsersPicksAndPresses) {
     EXPECT_EQ(w.events.front(), pressAt(empty));
     QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, empty);
     EXPECT_EQ(list.selectedItems().size(), rows.Selection() < 0 ? 0 : 1);
+  });
+}
+
+// A column defined 1 pixel wide keeps what it holds out of sight, however far the list is
+// scrolled sideways.
+TEST(QtRuntime, AColumnOnePixelWideShowsNothing) {
+  RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
+    ListView& rows = w.Find("列表").List();
+    rows.AppendItem();
+    rows.SetCellText(0, 3, "第一课的键");
+    auto& list = WidgetOf<QTreeWidget>(frame, "列表");
+    EXPECT_EQ(list.topLevelItem(0)->text(3), "第一课的键");
+    EXPECT_EQ(list.header()->sectionSize(3), 1);
+    list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());
+    QRect row = list.visualItemRect(list.topLevelItem(0));
+    row.setLeft(list.header()->sectionViewportPosition(3));
+    QImage shown = list.viewport()->grab(row).toImage();
+    QColor background = shown.pixelColor(shown.width() - 1, 0);
+    int drawn = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) drawn += shown.pixelColor(x, y) != background;
+    }
+    EXPECT_EQ(drawn, 0);
   });
 }
 
