@@ -2,6 +2,8 @@
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/qt/control_views.h"
 #include "platform/qt/look.h"
@@ -10,11 +12,13 @@
 namespace platform {
 namespace {
 
-// Every write loads the page again, also the same path and also while the box is hidden. Only a
-// path of an .mht file is loaded; an empty address, or any other, shows a blank page.
+// Every write loads the page again, also the same path and also while the box is hidden. Only an
+// .mht file that is there is loaded; an empty address (a page the program refuses), a missing
+// file or any other address shows a blank page rather than the engine's report of a failed load.
 void Load(QWebEngineView& view, const std::string& address) {
   QString path = ToQString(address);
-  if (path.endsWith(".mht")) {
+  std::error_code unreadable;
+  if (path.endsWith(".mht") && std::filesystem::is_regular_file(address, unreadable)) {
     view.load(QUrl::fromLocalFile(path));
   } else {
     view.load(QUrl("about:blank"));

@@ -309,6 +309,39 @@ TEST(QtRuntime, EveryAddressWriteLoadsThePageAgain) {
   });
 }
 
+// Whether the page box shows one plain white area on screen, as a blank page does.
+bool ShowsABlankPage(QWidget& view) {
+  QPoint corner = view.mapToGlobal(QPoint(0, 0));
+  QImage shown =
+      view.screen()->grabWindow(0, corner.x(), corner.y(), view.width(), view.height()).toImage();
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixelColor(x, y) != Qt::white) return false;
+    }
+  }
+  return true;
+}
+
+// A page that is not there or that the program refuses leaves a blank page in place of the page
+// shown before, not the engine's report of a failed load.
+TEST(QtRuntime, AMissingOrRefusedPageShowsABlankPage) {
+  RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
+    w.Find("选项卡").Tabs().SetCurrentTab(1);
+    auto& view = WidgetOf<QWebEngineView>(frame, "页面");
+    std::filesystem::path pages = Program::RunDirectory() / "resources" / "pages";
+    for (std::string address : {(pages / "missing.mht").string(), std::string(), pages.string(),
+                                (pages / "page.mht.txt").string()}) {
+      QSignalSpy loads(&view, &QWebEngineView::loadFinished);
+      w.Find("页面").SetAddress((pages / "page.mht").string());
+      EXPECT_TRUE(LoopUntil([&] { return !loads.isEmpty() && !ShowsABlankPage(view); }));
+      w.Find("页面").SetAddress(address);
+      EXPECT_TRUE(LoopUntil([&] { return loads.count() == 2; })) << address;
+      LoopUntil([] { return false; }, 300);  // the failed load's report would be drawn meanwhile
+      EXPECT_TRUE(LoopUntil([&] { return ShowsABlankPage(view); }, 3000)) << address;
+    }
+  });
+}
+
 TEST(QtRuntime, TimerStopsAtPeriodZeroAndBalloonTipPopsUp) {
   RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
     w.Find("时钟").SetPeriod(10);
