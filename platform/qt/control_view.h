@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/qt/program_module.h"
 #include "platform/window/change.h"
 #include "platform/window/control.h"
 #include "platform/window/window.h"
@@ -14,12 +15,12 @@ namespace platform {
 
 class WindowFrame;
 class SoundPlayer;
-class PageProfile;
+class PageEngine;
 
 // What the views of all windows share, owned by the runtime.
 struct ViewServices {
   SoundPlayer& sounds;
-  PageProfile& pages;
+  ProgramModule<PageEngine>& pages;
 };
 
 // Where a new view stands: its window's frame, its control's index there and the widget that

@@ -14,8 +14,8 @@ std::unique_ptr<ControlView> MakeImageButtonView(const ViewPlace& place, Control
 std::unique_ptr<ControlView> MakeOptionButtonView(const ViewPlace& place, Control& control);
 std::unique_ptr<ControlView> MakeTabControlView(const ViewPlace& place, Control& control);
 std::unique_ptr<ControlView> MakeListView(const ViewPlace& place, Control& control);
-std::unique_ptr<ControlView> MakeBrowserView(const ViewPlace& place, Control& control,
-                                             PageProfile& pages);
+std::unique_ptr<ControlView> MakePageBoxView(const ViewPlace& place, Control& control,
+                                             ProgramModule<PageEngine>& engine);
 std::unique_ptr<ControlView> MakeTimerView(const ViewPlace& place, Control& control);
 std::unique_ptr<ControlView> MakeBalloonTipView(const ViewPlace& place, Control& control);
 

@@ -8,10 +8,12 @@
 namespace platform {
 namespace {
 
-// Qt's window system integration and the browser engine each say once that they found no OpenGL.
-constexpr std::array<const char*, 2> kExpectedStarts = {
+// Qt's window system integration and the browser engine each say once that they found no OpenGL;
+// the engine says that it was loaded after the application started, as the pages module is.
+constexpr std::array<const char*, 3> kExpectedStarts = {
     "QXcbIntegration: Cannot create platform OpenGL context",
     "No suitable graphics backend found",
+    "Qt WebEngine seems to be initialized from a plugin",
 };
 
 QtMessageHandler passOn = nullptr;

@@ -13,7 +13,8 @@
 
 #include "platform/qt/application_setup.h"
 #include "platform/qt/look.h"
-#include "platform/qt/page_profile.h"
+#include "platform/qt/page_engine.h"
+#include "platform/qt/program_module.h"
 #include "platform/qt/sound_player.h"
 #include "platform/qt/window_frame.h"
 
@@ -33,14 +34,14 @@ std::filesystem::path ToPath(const QString& text) { return text.toStdString(); }
 QtRuntime::QtRuntime(int& argc, char** argv)
     : application_(StartApplication(argc, argv)),
       sounds_(std::make_unique<SoundPlayer>()),
-      pages_(std::make_unique<PageProfile>()) {
+      pages_(std::make_unique<ProgramModule<PageEngine>>(kPagesModule, kPagesModuleEntry)) {
   // Windows end only when the model destroys them; the loops here decide when the program ends.
   QApplication::setQuitOnLastWindowClosed(false);
   SubstituteChineseFonts();
   InstallRuntime(this);
 }
 
-// Windows still open (in tests) go first: their pages must not outlive the browser profile.
+// Windows still open (in tests) go first: their pages must not outlive the page engine.
 QtRuntime::~QtRuntime() {
   for (auto& [window, frame] : frames_) delete frame;
   frames_.clear();

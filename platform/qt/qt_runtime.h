@@ -12,8 +12,10 @@ class QEventLoop;
 
 namespace platform {
 
-class PageProfile;
+class PageEngine;
 class SoundPlayer;
+template <class Interface>
+class ProgramModule;
 class WindowFrame;
 
 // Runs the window model on Qt: a top-level widget per window, a widget per control kept in step
@@ -44,7 +46,7 @@ class QtRuntime : public Runtime {
 
   std::unique_ptr<QApplication> application_;
   std::unique_ptr<SoundPlayer> sounds_;
-  std::unique_ptr<PageProfile> pages_;
+  std::unique_ptr<ProgramModule<PageEngine>> pages_;
   std::map<const Window*, WindowFrame*> frames_;
   std::map<const Window*, QEventLoop*> loops_;
 };

@@ -23,7 +23,7 @@ std::unique_ptr<ControlView> MakeControlView(const ViewPlace& place, Control& co
     case ControlKind::ListView:
       return MakeListView(place, control);
     case ControlKind::Browser:
-      return MakeBrowserView(place, control, services.pages);
+      return MakePageBoxView(place, control, services.pages);
     case ControlKind::Timer:
       return MakeTimerView(place, control);
     case ControlKind::BalloonTip:

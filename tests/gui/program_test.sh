@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Drives the real program on the X display it is given (Xvfb 1024x768 in the tests), as a user
-# with a mouse would, with no page engine variable set: the start window comes on screen, the
-# mock-test button opens the paper practice window on the mock paper chosen last, whose page 1 is
-# drawn, and records the paper type in setting.ini, the practice window's exit button closes it, the topic button opens the course selection window, a double-clicked course opens the
-# topic practice window in its place and closing that shows the course window again, and the start
-# window's exit button ends the program with exit code 0 and takes the
-# browser engine's helper processes along.
+# with a mouse would, with no page engine variable set: the start window comes on screen without
+# the page engine or the audio libraries loaded, the mock-test button opens the paper practice
+# window on the mock paper chosen last, whose page 1 is drawn, and records the paper type in
+# setting.ini, the practice window's exit button closes it, the topic button opens the course
+# selection window, a double-clicked course opens the topic practice window in its place and
+# closing that shows the course window again, and the start window's exit button ends the program
+# with exit code 0 and takes the browser engine's helper processes along.
 # Usage: program_test.sh <path of the built quorvane>
 set -euo pipefail
 
@@ -53,6 +54,7 @@ first_page_drawn() {
   (($(distinct_colours "$shots/first_page.png") >= 50))
 }
 practice_window_gone() { ! practice_window_shown; }
+libraries_loaded() { grep -o 'libQt6[A-Za-z]*' "/proc/$program_pid/maps" | sort -u; }
 # The course window is 800x600; the topic window fills the screen like the start window below it.
 visible_sizes() {
   local window
@@ -78,6 +80,10 @@ program_pid=$!
 # artwork is centred at 112,69.
 within 20 screen_shows_artwork || fail "the start window's artwork is not on screen"
 echo "start window on screen: $(distinct_colours "$shots/start_window.png") colours"
+if libraries_loaded | grep -qx 'libQt6\(WebEngineCore\|Multimedia\)'; then
+  fail "the start window loaded $(libraries_loaded | grep -x 'libQt6\(WebEngineCore\|Multimedia\)')"
+fi
+echo "the start window is up without the page engine and the audio libraries"
 
 # The mock-test button stands at 320,427 (161x40) in the artwork: its centre is at 512,516.
 xdotool mousemove 512 516 click 1

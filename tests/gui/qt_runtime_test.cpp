@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFontInfo>
@@ -27,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/page_engine.h"
+#include "platform/qt/program_module.h"
 #include "platform/qt/qt_runtime.h"
 #include "platform/window/program.h"
 #include "platform/window/window.h"
@@ -94,6 +97,22 @@ QColor ScreenColourAt(QWidget& widget, QPoint at) {
   QPoint onScreen = widget.mapToGlobal(at);
   QImage pixel = widget.screen()->grabWindow(0, onScreen.x(), onScreen.y(), 1, 1).toImage();
   return pixel.pixelColor(0, 0);
+}
+
+std::string TestPage() {
+  return (Program::RunDirectory() / "resources" / "pages" / "page.mht").string();
+}
+
+// The engine view of a page box, which comes once the box has been drawn with a page to show;
+// nullptr if it does not come.
+QWebEngineView* EngineViewOf(QWidget& frame, const char* box) {
+  QWebEngineView* view = nullptr;
+  LoopUntil([&] { return (view = WidgetOf<QWidget>(frame, box).findChild<QWebEngineView*>()); });
+  return view;
+}
+
+bool ShowsTheTestPage(QWidget& box) {
+  return ScreenColourAt(box, box.rect().center()) == QColor(0xc0, 0, 0);  // its background is red
 }
 
 QTabBar& TabBarOf(QWidget& frame, const char* control) {
@@ -166,11 +185,11 @@ TEST(QtRuntime, WidgetsFollowTheModel) {
 
     // Only the controls of the current page are shown; a program switch raises nothing.
     EXPECT_TRUE(list.isVisible());
-    EXPECT_FALSE(WidgetOf<QWebEngineView>(frame, "页面").isVisible());
+    EXPECT_FALSE(WidgetOf<QWidget>(frame, "页面").isVisible());
     w.Find("选项卡").Tabs().SetCurrentTab(1);
     EXPECT_EQ(TabBarOf(frame, "选项卡").currentIndex(), 1);
     EXPECT_FALSE(list.isVisible());
-    EXPECT_TRUE(WidgetOf<QWebEngineView>(frame, "页面").isVisible());
+    EXPECT_TRUE(WidgetOf<QWidget>(frame, "页面").isVisible());
 
     w.SetVisible(false);  // as the course window hides while the topic window is open
     EXPECT_FALSE(frame.isVisible());
@@ -210,7 +229,7 @@ TEST(QtRuntime, TheUserSwitchesToEnabledTabsOnly) {
     EXPECT_EQ(bar.currentIndex(), 0);
     QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(1).center());
     EXPECT_EQ(w.Find("选项卡").Tabs().CurrentTab(), 1);
-    EXPECT_TRUE(WidgetOf<QWebEngineView>(frame, "页面").isVisible());
+    EXPECT_TRUE(WidgetOf<QWidget>(frame, "页面").isVisible());
     EXPECT_EQ(w.events, Events{"tab 1"});
   });
 }
@@ -285,27 +304,34 @@ TEST(QtRuntime, AColumnOnePixelWideShowsNothing) {
   });
 }
 
-// The address is written again once each load has finished: a write that follows another at
-// once replaces the load still under way, as a new navigation does.
+// A page box nobody has looked at has no engine view; its tab shown, the box shows the page last
+// written. From then on every write loads the page again, also while its tab is hidden. The
+// address is written again once each load has finished: a write that follows another at once
+// replaces the load still under way, as a new navigation does.
 TEST(QtRuntime, EveryAddressWriteLoadsThePageAgain) {
   RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
-    auto& view = WidgetOf<QWebEngineView>(frame, "页面");
-    QSignalSpy loads(&view, &QWebEngineView::loadFinished);
-    std::string page = (Program::RunDirectory() / "resources" / "pages" / "page.mht").string();
-    for (int load = 1; load <= 2; ++load) {  // its tab is not the current one
-      w.Find("页面").SetAddress(page);
+    auto& box = WidgetOf<QWidget>(frame, "页面");
+    w.Find("页面").SetAddress("");
+    w.Find("页面").SetAddress(TestPage());  // its tab is not the current one
+    LoopUntil([] { return false; }, 300);
+    EXPECT_EQ(box.findChild<QWebEngineView*>(), nullptr);
+    w.Find("选项卡").Tabs().SetCurrentTab(1);
+    QWebEngineView* view = EngineViewOf(frame, "页面");
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(LoopUntil([&] { return ShowsTheTestPage(box); }));
+
+    w.Find("选项卡").Tabs().SetCurrentTab(0);
+    QSignalSpy loads(view, &QWebEngineView::loadFinished);
+    for (int load = 1; load <= 2; ++load) {
+      w.Find("页面").SetAddress(TestPage());
       EXPECT_TRUE(LoopUntil([&] { return loads.count() == load; })) << load;
     }
     ASSERT_EQ(loads.count(), 2);
     EXPECT_TRUE(loads.at(1).at(0).toBool());
-    EXPECT_EQ(view.url(), QUrl::fromLocalFile(QString::fromStdString(page)));
-    // The page is drawn on screen (its background is red) once its tab is shown.
-    w.Find("选项卡").Tabs().SetCurrentTab(1);
-    EXPECT_TRUE(
-        LoopUntil([&] { return ScreenColourAt(view, QPoint(200, 150)) == QColor(0xc0, 0, 0); }));
+    EXPECT_EQ(view->url(), QUrl::fromLocalFile(QString::fromStdString(TestPage())));
     w.Find("页面").SetAddress("");
     EXPECT_TRUE(LoopUntil([&] { return loads.count() == 3; }));
-    EXPECT_EQ(view.url(), QUrl("about:blank"));
+    EXPECT_EQ(view->url(), QUrl("about:blank"));
   });
 }
 
@@ -327,17 +353,19 @@ bool ShowsABlankPage(QWidget& view) {
 TEST(QtRuntime, AMissingOrRefusedPageShowsABlankPage) {
   RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
     w.Find("选项卡").Tabs().SetCurrentTab(1);
-    auto& view = WidgetOf<QWebEngineView>(frame, "页面");
+    auto& box = WidgetOf<QWidget>(frame, "页面");
     std::filesystem::path pages = Program::RunDirectory() / "resources" / "pages";
     for (std::string address : {(pages / "missing.mht").string(), std::string(), pages.string(),
                                 (pages / "page.mht.txt").string()}) {
-      QSignalSpy loads(&view, &QWebEngineView::loadFinished);
-      w.Find("页面").SetAddress((pages / "page.mht").string());
-      EXPECT_TRUE(LoopUntil([&] { return !loads.isEmpty() && !ShowsABlankPage(view); }));
+      w.Find("页面").SetAddress(TestPage());
+      QWebEngineView* view = EngineViewOf(frame, "页面");
+      ASSERT_NE(view, nullptr);
+      EXPECT_TRUE(LoopUntil([&] { return ShowsTheTestPage(box); }));
+      QSignalSpy loads(view, &QWebEngineView::loadFinished);
       w.Find("页面").SetAddress(address);
-      EXPECT_TRUE(LoopUntil([&] { return loads.count() == 2; })) << address;
+      EXPECT_TRUE(LoopUntil([&] { return loads.count() == 1; })) << address;
       LoopUntil([] { return false; }, 300);  // the failed load's report would be drawn meanwhile
-      EXPECT_TRUE(LoopUntil([&] { return ShowsABlankPage(view); }, 3000)) << address;
+      EXPECT_TRUE(LoopUntil([&] { return ShowsABlankPage(box); }, 3000)) << address;
     }
   });
 }
@@ -359,11 +387,12 @@ TEST(QtRuntime, TimerStopsAtPeriodZeroAndBalloonTipPopsUp) {
 
 TEST(QtRuntime, PageBoxesShareOneRendererProcess) {
   RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
-    std::string page = (Program::RunDirectory() / "resources" / "pages" / "page.mht").string();
+    w.Find("选项卡").Tabs().SetCurrentTab(1);
     std::vector<QWebEngineView*> views;
     for (const char* box : {"页面", "页面2"}) {
-      views.push_back(&WidgetOf<QWebEngineView>(frame, box));
-      w.Find(box).SetAddress(page);
+      w.Find(box).SetAddress(TestPage());
+      views.push_back(EngineViewOf(frame, box));
+      ASSERT_NE(views.back(), nullptr) << box;
     }
     EXPECT_TRUE(LoopUntil([&] {
       return views[0]->page()->renderProcessPid() > 0 && views[1]->page()->renderProcessPid() > 0;
@@ -414,6 +443,28 @@ TEST(QtRuntime, TheFramesCloseButtonStandsForTheWindowsOwn) {
   EXPECT_EQ(Window::OpenInstance<RuntimeTestWindow>(), nullptr);
 }
 
+// The audio libraries are loaded by the first sound, not with the program; this test program
+// does not link them either.
+TEST(QtRuntime, TheFirstSoundLoadsTheAudioLibraries) {
+  RunInWindow([](RuntimeTestWindow&, QWidget& frame) {
+    QTest::mouseClick(&WidgetOf<QAbstractButton>(frame, "关闭按钮"), Qt::LeftButton);
+  });
+  std::ifstream maps("/proc/self/maps");
+  std::string mapped((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+  EXPECT_NE(mapped.find("libQt6Multimedia"), std::string::npos);
+}
+
+// A module that cannot be loaded leaves its service undone, said once on standard error.
+TEST(QtRuntime, AMissingModuleIsSaidOnceAndServesNothing) {
+  ProgramModule<PageEngine> missing("quorvane_missing.so", kPagesModuleEntry);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(missing.Get(), nullptr);
+  EXPECT_EQ(missing.Get(), nullptr);
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("quorvane_missing.so"), std::string::npos) << said;
+}
+
 // Ends the program from inside a window with a loaded page; the exit code comes out and the
 // browser engine's helper processes end with the program.
 TEST(QtRuntimeDeathTest, EndProgramEndsWithItsCodeAndTakesThePageHelpersAlong) {
@@ -421,11 +472,8 @@ TEST(QtRuntimeDeathTest, EndProgramEndsWithItsCodeAndTakesThePageHelpersAlong) {
   // The dying child is a fresh run of this program: it finds the list by a fixed name.
   std::filesystem::path helperList = Program::RunDirectory() / "page_helpers.txt";
   EXPECT_EXIT(RunInWindow([&](RuntimeTestWindow& w, QWidget& frame) {
-                auto& view = WidgetOf<QWebEngineView>(frame, "页面");
-                QSignalSpy loads(&view, &QWebEngineView::loadFinished);
-                w.Find("页面").SetAddress(
-                    (Program::RunDirectory() / "resources" / "pages" / "page.mht").string());
-                LoopUntil([&] { return loads.count() == 1; });
+                w.Find("页面2").SetAddress(TestPage());
+                LoopUntil([&] { return ShowsTheTestPage(WidgetOf<QWidget>(frame, "页面2")); });
                 std::ofstream(helperList) << ProcessTree::DescendantsText(getpid());
                 Program::End(3);
               }),

@@ -1,13 +1,14 @@
 # Sourced by the scripts that run the real program (the window test, the start-up benchmark).
 
-# Lays a copy of the built program out in an empty folder, so that the settings file it writes is
-# its own. Resources and question bank are shared read-only; the database is copied.
+# Lays a copy of the built program and its modules out in an empty folder, so that the settings
+# file it writes is its own. Resources and question bank are shared read-only; the database is
+# copied.
 # Usage: program_copy <path of the built quorvane> <empty folder>
 program_copy() {
   local built=$1 folder=$2
   local built_dir
   built_dir=$(cd "$(dirname "$built")" && pwd)
-  cp "$built" "$folder/quorvane"
+  cp "$built" "$built_dir"/*.so "$folder/"
   ln -s "$built_dir/resources" "$folder/resources"
   if [[ -d $built_dir/试题库 ]]; then ln -s "$built_dir/试题库" "$folder/试题库"; fi
   if [[ -d $built_dir/数据库 ]]; then cp -r "$built_dir/数据库" "$folder/数据库"; fi

@@ -10,8 +10,7 @@ class QObject;
 namespace platform {
 
 // The one browser profile of the program's page boxes: kept in memory only, JavaScript off and
-// no request leaves the machine. Made with the first page box, so that windows without one
-// never start the browser engine.
+// no request leaves the machine. Made with the first page, which starts the browser engine.
 class PageProfile {
  public:
   PageProfile();

@@ -1,4 +1,4 @@
-#include "platform/qt/page_profile.h"
+#include "platform/qt/pages/page_profile.h"
 
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
