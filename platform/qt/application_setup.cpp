@@ -5,6 +5,7 @@
 
 #include "platform/qt/engine_sandbox.h"
 #include "platform/qt/expected_messages.h"
+#include "platform/qt/session_bus.h"
 
 namespace platform {
 
@@ -21,7 +22,9 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
   if (!engineFlags.contains("--renderer-process-limit")) {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", engineFlags + " --renderer-process-limit=1");
   }
-  return std::make_unique<QApplication>(argc, argv);
+  auto application = std::make_unique<QApplication>(argc, argv);
+  AskForAccessibilityWithoutStartingABus();
+  return application;
 }
 
 }  // namespace platform
