@@ -17,11 +17,14 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
   HoldBackExpectedMessages();
   DecideEngineSandbox();
   // The page boxes show local pages only: one renderer process serves them all instead of one per
-  // box (some 60 MB each). Flags from the user's environment stay.
+  // box (some 60 MB each). The engine's graphics and network services run inside the program, so
+  // the zygote that would start them as processes of their own is left out (some 9 MB); the
+  // renderer keeps its sandboxed zygote. Flags from the user's environment stay.
   QByteArray engineFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-  if (!engineFlags.contains("--renderer-process-limit")) {
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", engineFlags + " --renderer-process-limit=1");
+  for (QByteArray flag : {"--renderer-process-limit=1", "--no-unsandboxed-zygote"}) {
+    if (!engineFlags.contains(flag.split('=').front())) engineFlags += ' ' + flag;
   }
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", engineFlags);
   auto application = std::make_unique<QApplication>(argc, argv);
   AskForAccessibilityWithoutStartingABus();
   return application;

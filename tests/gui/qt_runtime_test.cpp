@@ -385,6 +385,8 @@ TEST(QtRuntime, TimerStopsAtPeriodZeroAndBalloonTipPopsUp) {
   });
 }
 
+// The engine's processes are the renderer and the sandboxed zygote it was forked from: its
+// graphics and network services run inside the program, which starts no second zygote for them.
 TEST(QtRuntime, PageBoxesShareOneRendererProcess) {
   RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
     w.Find("选项卡").Tabs().SetCurrentTab(1);
@@ -398,6 +400,8 @@ TEST(QtRuntime, PageBoxesShareOneRendererProcess) {
       return views[0]->page()->renderProcessPid() > 0 && views[1]->page()->renderProcessPid() > 0;
     }));
     EXPECT_EQ(views[0]->page()->renderProcessPid(), views[1]->page()->renderProcessPid());
+    std::string helpers = ProcessTree::DescendantsText(getpid());
+    EXPECT_EQ(std::count(helpers.begin(), helpers.end(), '\n'), 2) << helpers;
   });
 }
 
