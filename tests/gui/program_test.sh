@@ -3,10 +3,12 @@
 # with a mouse would, with no page engine variable set: the start window comes on screen without
 # the page engine or the audio libraries loaded, the mock-test button opens the paper practice
 # window on the mock paper chosen last, whose page 1 is drawn, and records the paper type in
-# setting.ini, the practice window's exit button closes it, the topic button opens the course
-# selection window, a double-clicked course opens the topic practice window in its place and
-# closing that shows the course window again, and the start window's exit button ends the program
-# with exit code 0 and takes the browser engine's helper processes along.
+# setting.ini; an option chosen on the answer sheet is stored in data.mdb and marks its row of the
+# question list; the practice window's exit button closes it, the topic button opens the course
+# selection window, a double-clicked course opens the topic practice window in its place, where a
+# chosen option is stored likewise, and closing that shows the course window again; the start
+# window's exit button ends the program with exit code 0 and takes the browser engine's helper
+# processes along.
 # Usage: program_test.sh <path of the built quorvane>
 set -euo pipefail
 
@@ -55,6 +57,21 @@ first_page_drawn() {
 }
 practice_window_gone() { ! practice_window_shown; }
 libraries_loaded() { grep -o 'libQt6[A-Za-z]*' "/proc/$program_pid/maps" | sort -u; }
+# The answer sheet and the question list stand at the same places in both practice windows. The
+# options of question 1 stand at 349 (A), 413 (B), 469 (C) and 525 (D) on line 557; the mark of
+# question 1 in the list, a tick or a cross, at 182,181 (16x16).
+declare -A option_x=([A]=349 [B]=413 [C]=469 [D]=525)
+choose_option_of_question_1() { xdotool mousemove "${option_x[$1]}" 557 click 1; }
+row_1_marked() {
+  import -window root -crop 16x16+182+181 +repage "$shots/row_1_mark.png"
+  (($(distinct_colours "$shots/row_1_mark.png") >= 8))
+}
+# The answer and verdict stored for question 1 of the morning half of a question table.
+answer_to_question_1() {
+  sqlite3 -separator ' ' "$work/数据库/data.mdb" \
+    "SELECT ni, duicuo FROM \"$1\" WHERE bianhao = '1' AND biaoshi = '上午'"
+}
+answer_stored() { [[ $(answer_to_question_1 "$1") == "$2" ]]; }
 # The course window is 800x600; the topic window fills the screen like the start window below it.
 visible_sizes() {
   local window
@@ -98,6 +115,14 @@ if ((EUID == 0)); then
 fi
 echo "page 1 drawn: $(distinct_colours "$shots/first_page.png") colours"
 
+# The mock paper is the question table; question 1's stored answer is D.
+row_1_marked && fail "question 1 is marked before it was answered"
+choose_option_of_question_1 D
+within 10 answer_stored "${paper%%|*}" "D 答对" ||
+  fail "option D of question 1 was not stored as right: '$(answer_to_question_1 "${paper%%|*}")'"
+within 10 row_1_marked || fail "the answer to question 1 did not mark its row in the question list"
+echo "option D of question 1 stored in data.mdb as right and marked in the list"
+
 # The file keeps Windows line ends.
 iconv -f GBK -t UTF-8 "$work/setting/setting.ini" | tr -d '\r' >"$work/setting.txt" ||
   fail "setting.ini is not GBK text"
@@ -124,6 +149,15 @@ xdotool mousemove 560 212 click --repeat 2 --delay 80 1
 within 60 topic_window_shown || fail "a double-clicked course opened no topic practice window"
 course_window_gone || fail "the course window stayed in view over the topic window"
 echo "topic practice window on screen"
+# The first course of the first category is the question table; question 1's stored answer is C.
+course=$(sqlite3 "$work/数据库/data.mdb" "SELECT biaoti FROM ztml WHERE biaoshi =
+  (SELECT ni FROM ztml WHERE jieshi = 's' LIMIT 1) LIMIT 1")
+row_1_marked && fail "question 1 of $course is marked before it was answered"
+choose_option_of_question_1 A
+within 10 answer_stored "$course" "A 答错" ||
+  fail "option A of question 1 of $course was not stored as wrong: '$(answer_to_question_1 "$course")'"
+within 10 row_1_marked || fail "the answer to question 1 did not mark its row in the topic list"
+echo "option A of question 1 of $course stored in data.mdb as wrong and marked in the list"
 # Its exit button stands where the paper window's does.
 xdotool mousemove 932 44 click 1
 within 20 course_window_shown || fail "closing the topic window did not show the course window"
