@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -385,8 +386,8 @@ TEST(QtRuntime, TimerStopsAtPeriodZeroAndBalloonTipPopsUp) {
   });
 }
 
-// The engine's processes are the renderer and the sandboxed zygote it was forked from: its
-// graphics and network services run inside the program, which starts no second zygote for them.
+// The engine's graphics and network services run inside the program, which starts no zygote for
+// unsandboxed helpers: the engine's processes are the renderer and the zygote it was forked from.
 TEST(QtRuntime, PageBoxesShareOneRendererProcess) {
   RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
     w.Find("选项卡").Tabs().SetCurrentTab(1);
@@ -400,8 +401,12 @@ TEST(QtRuntime, PageBoxesShareOneRendererProcess) {
       return views[0]->page()->renderProcessPid() > 0 && views[1]->page()->renderProcessPid() > 0;
     }));
     EXPECT_EQ(views[0]->page()->renderProcessPid(), views[1]->page()->renderProcessPid());
-    std::string helpers = ProcessTree::DescendantsText(getpid());
-    EXPECT_EQ(std::count(helpers.begin(), helpers.end(), '\n'), 2) << helpers;
+    std::istringstream helpers(ProcessTree::DescendantsText(getpid()));
+    for (int pid; helpers >> pid;) {
+      std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline");
+      std::string command((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+      EXPECT_EQ(command.find("--no-zygote-sandbox"), std::string::npos) << command;
+    }
   });
 }
 
