@@ -1,6 +1,5 @@
 #include "platform/qt/expected_messages.h"
 
-#include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -29,8 +28,6 @@ void Filter(QtMsgType type, const QMessageLogContext& context, const QString& me
 
 void HoldBackExpectedMessages() {
   if (!passOn) passOn = qInstallMessageHandler(Filter);
-  // The browser engine describes its graphics set-up when it starts; the user has no use for it.
-  QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
 }
 
 }  // namespace platform

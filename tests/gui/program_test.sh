@@ -35,6 +35,11 @@ fail() {
   exit 1
 }
 
+# A check made while the program runs: once it has ended, every wait fails at once.
+running_and() {
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended unexpectedly"
+  "$@"
+}
 distinct_colours() { identify -format %k "$1"; }
 screen_shows_artwork() {
   import -window root "$shots/start_window.png"
@@ -90,12 +95,13 @@ all_gone() {
   for pid in "$@"; do process_gone "$pid" || return 1; done
 }
 
-"$work/quorvane" 2>"$work/stderr.txt" &
+# A user who asks for the page engine's description of its set-up does not crash the program.
+QT_LOGGING_RULES="qt.webenginecontext.info=true" "$work/quorvane" 2>"$work/stderr.txt" &
 program_pid=$!
 
 # The start window fills the 1024x768 screen down to 30 pixels above its bottom; its 800x600
 # artwork is centred at 112,69.
-within 20 screen_shows_artwork || fail "the start window's artwork is not on screen"
+within 20 running_and screen_shows_artwork || fail "the start window's artwork is not on screen"
 echo "start window on screen: $(distinct_colours "$shots/start_window.png") colours"
 if libraries_loaded | grep -qx 'libQt6\(WebEngineCore\|Multimedia\)'; then
   fail "the start window loaded $(libraries_loaded | grep -x 'libQt6\(WebEngineCore\|Multimedia\)')"
@@ -104,10 +110,10 @@ echo "the start window is up without the page engine and the audio libraries"
 
 # The mock-test button stands at 320,427 (161x40) in the artwork: its centre is at 512,516.
 xdotool mousemove 512 516 click 1
-within 60 practice_window_shown || fail "the mock-test button opened no paper practice window"
-within 20 practice_window_drawn || fail "the paper practice window was not drawn"
+within 60 running_and practice_window_shown || fail "the mock-test button opened no paper practice window"
+within 20 running_and practice_window_drawn || fail "the paper practice window was not drawn"
 echo "paper practice window on screen"
-within 60 first_page_drawn || fail "page 1 of the chosen paper was not drawn in its page box"
+within 60 running_and first_page_drawn || fail "page 1 of the chosen paper was not drawn in its page box"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended while its page box started"
 if ((EUID == 0)); then
   grep -q "without the page engine's sandbox" "$work/stderr.txt" ||
@@ -118,9 +124,9 @@ echo "page 1 drawn: $(distinct_colours "$shots/first_page.png") colours"
 # The mock paper is the question table; question 1's stored answer is D.
 row_1_marked && fail "question 1 is marked before it was answered"
 choose_option_of_question_1 D
-within 10 answer_stored "${paper%%|*}" "D 答对" ||
+within 10 running_and answer_stored "${paper%%|*}" "D 答对" ||
   fail "option D of question 1 was not stored as right: '$(answer_to_question_1 "${paper%%|*}")'"
-within 10 row_1_marked || fail "the answer to question 1 did not mark its row in the question list"
+within 10 running_and row_1_marked || fail "the answer to question 1 did not mark its row in the question list"
 echo "option D of question 1 stored in data.mdb as right and marked in the list"
 
 # The file keeps Windows line ends.
@@ -135,18 +141,18 @@ echo "setting.ini holds 类型=mbiao in GBK"
 # The practice window is 1024x738 at 0,0 with its 882x684 skin centred at 71,27; its exit button
 # stands at 848,8 (26x18) in the skin: its centre is at 932,44.
 xdotool mousemove 932 44 click 1
-within 20 practice_window_gone || fail "the practice window's exit button did not close it"
+within 20 running_and practice_window_gone || fail "the practice window's exit button did not close it"
 echo "paper practice window closed"
 
 # The topic button stands at 320,523 in the artwork: its centre is at 512,612. The course window
 # stands at 50,50; the first row of its category list lies near 290,215 on screen, the first row of
 # the course list near 560,212.
 xdotool mousemove 512 612 click 1
-within 20 course_window_shown || fail "the topic button opened no course selection window"
+within 20 running_and course_window_shown || fail "the topic button opened no course selection window"
 xdotool mousemove 290 215 click 1
 sleep 1
 xdotool mousemove 560 212 click --repeat 2 --delay 80 1
-within 60 topic_window_shown || fail "a double-clicked course opened no topic practice window"
+within 60 running_and topic_window_shown || fail "a double-clicked course opened no topic practice window"
 course_window_gone || fail "the course window stayed in view over the topic window"
 echo "topic practice window on screen"
 # The first course of the first category is the question table; question 1's stored answer is C.
@@ -154,16 +160,16 @@ course=$(sqlite3 "$work/数据库/data.mdb" "SELECT biaoti FROM ztml WHERE biaos
   (SELECT ni FROM ztml WHERE jieshi = 's' LIMIT 1) LIMIT 1")
 row_1_marked && fail "question 1 of $course is marked before it was answered"
 choose_option_of_question_1 A
-within 10 answer_stored "$course" "A 答错" ||
+within 10 running_and answer_stored "$course" "A 答错" ||
   fail "option A of question 1 of $course was not stored as wrong: '$(answer_to_question_1 "$course")'"
-within 10 row_1_marked || fail "the answer to question 1 did not mark its row in the topic list"
+within 10 running_and row_1_marked || fail "the answer to question 1 did not mark its row in the topic list"
 echo "option A of question 1 of $course stored in data.mdb as wrong and marked in the list"
 # Its exit button stands where the paper window's does.
 xdotool mousemove 932 44 click 1
-within 20 course_window_shown || fail "closing the topic window did not show the course window"
+within 20 running_and course_window_shown || fail "closing the topic window did not show the course window"
 # The course window's exit button stands at 748,545 (43x47) in it: its centre is at 819,617.
 xdotool mousemove 819 617 click 1
-within 20 course_window_gone || fail "the course window's exit button did not close it"
+within 20 running_and course_window_gone || fail "the course window's exit button did not close it"
 echo "course selection window closed"
 
 # The start window's exit button stands at 728,508 (43x43) in the artwork: its centre is at 861,598.
