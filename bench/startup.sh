@@ -9,7 +9,8 @@
 #  - the memory (PSS, summed over the program and the page engine's processes) once the start
 #    window has settled, and once the paper window has settled with its page drawn.
 # Medians are printed with their goals. PSS shares the pages that processes have in common out
-# among them, so the sum is what the processes take together.
+# among them, so the sum is what the processes take together; page engine processes of other
+# programs running meanwhile share the engine's pages and lower it, which the script reports.
 # Usage: bench/startup.sh [build folder (build)] [runs (9)]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -48,11 +49,16 @@ page_text_painted=265,165,450,30,colours,20
 
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
 kilobytes() { awk -v key="$2:" '$1 == key { print $2 }' "$1" 2>/dev/null || true; }
+engines_elsewhere=0
 tree_pss() {
-  local total=0 each value
-  for each in "$pid" $(descendants "$pid"); do
+  local total=0 each value tree
+  tree=$(descendants "$pid")
+  for each in "$pid" $tree; do
     value=$(kilobytes "/proc/$each/smaps_rollup" Pss)
     total=$((total + ${value:-0}))
+  done
+  for each in $(pgrep -f QtWebEngineProcess || true); do
+    grep -qx "$each" <<<"$tree" || engines_elsewhere=1
   done
   echo "$total"
 }
@@ -105,7 +111,8 @@ for ((run = 1; run <= runs; run++)); do
     start_until_artwork "$work/quorvane"
     program_shown+=("$shown_after")
     sleep 1 # the start window settles: first paint done, nothing pending
-    start_pss+=("$(tree_pss)")
+    tree_pss >"$work/pss"
+    start_pss+=("$(<"$work/pss")")
 
     xdotool mousemove 512 564 # over 真题演练
     sleep 0.3
@@ -118,7 +125,8 @@ for ((run = 1; run <= runs; run++)); do
     exec 3<&-
     skin_shown+=($((skin - clicked))) page_painted+=($((painted - clicked)))
     sleep 1 # the paper window settles
-    paper_pss+=("$(tree_pss)")
+    tree_pss >"$work/pss"
+    paper_pss+=("$(<"$work/pss")")
     end_program
   done
   echo "run $run: start window ${program_shown[-1]} ms, bare ${bare_shown[-1]} ms;" \
@@ -143,3 +151,6 @@ echo "  PSS at the start window:         $(megabytes "$(printf '%s\n' "${start_p
   "(goal ≤ 40 MB)"
 echo "  PSS with the paper window open:  $(megabytes "$(printf '%s\n' "${paper_pss[@]}" | median)") MB" \
   "(goal ≤ 160 MB)"
+if ((engines_elsewhere)); then
+  echo "  (other programs ran the page engine meanwhile and shared its pages: PSS reads low)"
+fi
