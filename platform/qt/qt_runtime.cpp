@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kYesNoButtons = 0x04;
 constexpr int kQuestionIcon = 0x20;
+constexpr int kWarningIcon = 0x30;
 constexpr int kAnsweredOk = 1;
 constexpr int kAnsweredYes = 5;
 constexpr int kAnsweredNo = 7;
@@ -113,7 +114,16 @@ int QtRuntime::MessageBox(std::string_view text, int style, std::string_view tit
   box.setWindowModality(Qt::ApplicationModal);
   box.setWindowTitle(ToQString(title));
   box.setText(ToQString(text));
-  box.setIcon((style & 0xF0) == kQuestionIcon ? QMessageBox::Question : QMessageBox::Information);
+  switch (style & 0xF0) {
+    case kQuestionIcon:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case kWarningIcon:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    default:
+      box.setIcon(QMessageBox::Information);
+  }
   box.setStandardButtons(yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
   int chosen = box.exec();
   if (!yesNo) return kAnsweredOk;

@@ -440,6 +440,22 @@ TEST(QtRuntime, MessageBoxAnswersYesOrNo) {
   }
 }
 
+TEST(QtRuntime, AWarningHasAnOkButtonAndAWarningIcon) {
+  bool shown = false;
+  QTimer::singleShot(0, [&shown] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = true;
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_NE(
+      Dialog::MessageBox("数据库/data.mdb：找不到这个文件", Dialog::kOkWarning, "无法打开数据库"),
+      Dialog::kYes);
+  EXPECT_TRUE(shown);
+}
+
 TEST(QtRuntime, TheFramesCloseButtonStandsForTheWindowsOwn) {
   Events events;
   RunInWindow([&](RuntimeTestWindow& w, QWidget& frame) {
