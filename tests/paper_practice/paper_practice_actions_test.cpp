@@ -1,29 +1,16 @@
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <string>
 #include <vector>
 
 #include "paper_window_fixture.h"
 #include "platform/window/program.h"
+#include "system_gbk.h"
 
 namespace quorvane {
 namespace {
 
 using PaperPracticeActionsTest = PaperWindowFixture;
-
-// Whether the bytes are GBK as the system's own converter reads it, which knows no GB18030.
-bool IsGbk(const std::string& bytes) {
-  iconv_t decoder = iconv_open("UTF-8", "GBK");
-  std::string text(4 * bytes.size() + 4, '\0');
-  char* in = const_cast<char*>(bytes.data());
-  size_t inLeft = bytes.size();
-  char* out = text.data();
-  size_t outLeft = text.size();
-  bool converted = iconv(decoder, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1);
-  iconv_close(decoder);
-  return converted;
-}
 
 TEST_F(PaperPracticeActionsTest, ContentTabsFollowTheirStateTable) {
   ChoosePaperOne();
@@ -116,7 +103,7 @@ TEST_F(PaperPracticeActionsTest, APaperNamedOutsideGbkLoadsAndLeavesTheSettingsA
   EXPECT_NE(testing::internal::GetCapturedStderr().find("the chosen paper is not remembered"),
             std::string::npos);
   EXPECT_EQ(FileBytes(settings), before);
-  EXPECT_TRUE(IsGbk(FileBytes(settings)));
+  EXPECT_TRUE(SystemGbkToUtf8(FileBytes(settings)));
   EXPECT_EQ(platform::Settings::Read(settings, "试卷类型", "试卷名称m"), "模拟一");
   EXPECT_EQ(platform::Settings::Read(settings, "试卷类型", "试卷文本夹号m"), "m1");
 }

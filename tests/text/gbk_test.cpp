@@ -1,7 +1,6 @@
 #include "platform/text/gbk.h"
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <iomanip>
 #include <optional>
@@ -9,8 +8,12 @@
 #include <sstream>
 #include <string>
 
+#include "system_gbk.h"
+
 namespace platform {
 namespace {
+
+using quorvane::SystemGbkToUtf8;
 
 std::string Utf8Of(char32_t c) {
   std::string s;
@@ -30,22 +33,6 @@ std::string Utf8Of(char32_t c) {
     s += static_cast<char>(0x80 | (c & 0x3F));
   }
   return s;
-}
-
-// The text of bytes read as GBK by the system's own converter, which knows no GB18030 sequences:
-// a second opinion that the encoder writes GBK and nothing else.
-std::optional<std::string> SystemGbkToUtf8(const std::string& bytes) {
-  iconv_t decoder = iconv_open("UTF-8", "GBK");
-  std::string text(4 * bytes.size() + 4, '\0');
-  char* in = const_cast<char*>(bytes.data());
-  size_t inLeft = bytes.size();
-  char* out = text.data();
-  size_t outLeft = text.size();
-  bool converted = iconv(decoder, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1);
-  iconv_close(decoder);
-  if (!converted) return std::nullopt;
-  text.resize(text.size() - outLeft);
-  return text;
 }
 
 std::string Hex(char32_t c) {
