@@ -13,18 +13,21 @@ bool SandboxMustBeTurnedOff(bool runningAsRoot, std::optional<std::string_view> 
          engineFlags.find("--no-sandbox") == std::string_view::npos;
 }
 
-void DecideEngineSandbox() {
+bool DecideEngineSandbox() {
   const char* disableSandbox = std::getenv("QTWEBENGINE_DISABLE_SANDBOX");
-  const char* engineFlags = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  const char* flagsVariable = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  std::string_view engineFlags = flagsVariable ? flagsVariable : "";
   if (!SandboxMustBeTurnedOff(
           geteuid() == 0,
           disableSandbox ? std::optional<std::string_view>(disableSandbox) : std::nullopt,
-          engineFlags ? engineFlags : "")) {
-    return;
+          engineFlags)) {
+    // The engine reads any value of the variable as "off".
+    return disableSandbox || engineFlags.find("--no-sandbox") != std::string_view::npos;
   }
   setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
   std::fputs("quorvane: running as root, so pages are shown without the page engine's sandbox\n",
              stderr);
+  return true;
 }
 
 }  // namespace platform

@@ -13,7 +13,8 @@ bool SandboxMustBeTurnedOff(bool runningAsRoot, std::optional<std::string_view> 
                             std::string_view engineFlags);
 
 // Applies the decision to this process's environment before the engine reads it, and says so in
-// one line on standard error when the sandbox is turned off.
-void DecideEngineSandbox();
+// one line on standard error when the sandbox is turned off. Returns whether the engine will run
+// without its sandbox, by this decision or by the user's.
+bool DecideEngineSandbox();
 
 }  // namespace platform

@@ -28,13 +28,15 @@ void SubstituteChineseFonts() {
   QFont::insertSubstitutions("黑体", sans);
 }
 
+QFont ToQFont(const Font& definition) {
+  QFont font(ToQString(definition.family));
+  if (definition.pixelSize > 0) font.setPixelSize(definition.pixelSize);
+  font.setBold(definition.bold);
+  return font;
+}
+
 void ApplyLook(QWidget& widget, const ControlDefinition& definition) {
-  if (definition.font) {
-    QFont font(ToQString(definition.font->family));
-    if (definition.font->pixelSize > 0) font.setPixelSize(definition.font->pixelSize);
-    font.setBold(definition.font->bold);
-    widget.setFont(font);
-  }
+  if (definition.font) widget.setFont(ToQFont(*definition.font));
   if (definition.textColor) {
     QPalette palette = widget.palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {

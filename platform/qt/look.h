@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
 #include <QString>
 #include <string>
@@ -17,6 +18,9 @@ QString ToQString(std::string_view utf8);
 // The definitions name the Chinese system fonts of the original platform; this maps them onto the
 // installed Noto CJK faces. Called once, before any widget is made.
 void SubstituteChineseFonts();
+
+// The font a definition gives: family, pixel size and weight.
+QFont ToQFont(const Font& definition);
 
 // Gives the widget the definition's font, text colour and background colour, where it has them.
 void ApplyLook(QWidget& widget, const ControlDefinition& definition);

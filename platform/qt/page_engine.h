@@ -8,7 +8,7 @@ class QWidget;
 namespace platform {
 
 // The browser engine's part of the page boxes. It lives in a module of its own (pages/), loaded
-// when the first page box has a page to show, so that windows without pages, the start window
+// while the first window with page boxes is built, so that windows without pages, the start window
 // first, never load or start the engine.
 class PageEngine {
  public:

@@ -6,8 +6,12 @@
 
 namespace platform {
 
-QFunctionPointer ModuleEntry(const char* fileName, const char* entry) {
-  QLibrary module(QCoreApplication::applicationDirPath() + '/' + QLatin1String(fileName));
+QString ModulePath(const char* fileName) {
+  return QCoreApplication::applicationDirPath() + '/' + QLatin1String(fileName);
+}
+
+QFunctionPointer ModuleEntry(const QString& path, const char* entry) {
+  QLibrary module(path);
   QFunctionPointer found = module.resolve(entry);
   if (!found) std::fprintf(stderr, "quorvane: %s\n", qPrintable(module.errorString()));
   return found;

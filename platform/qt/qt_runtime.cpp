@@ -17,6 +17,7 @@
 #include "platform/qt/program_module.h"
 #include "platform/qt/sound_player.h"
 #include "platform/qt/window_frame.h"
+#include "platform/qt/window_warm_up.h"
 
 namespace platform {
 namespace {
@@ -35,7 +36,8 @@ std::filesystem::path ToPath(const QString& text) { return text.toStdString(); }
 QtRuntime::QtRuntime(int& argc, char** argv)
     : application_(StartApplication(argc, argv)),
       sounds_(std::make_unique<SoundPlayer>()),
-      pages_(std::make_unique<ProgramModule<PageEngine>>(kPagesModule, kPagesModuleEntry)) {
+      pages_(std::make_unique<ProgramModule<PageEngine>>(kPagesModule, kPagesModuleEntry)),
+      warmUp_(std::make_unique<WindowWarmUp>(*sounds_)) {
   // Windows end only when the model destroys them; the loops here decide when the program ends.
   QApplication::setQuitOnLastWindowClosed(false);
   SubstituteChineseFonts();
@@ -47,6 +49,7 @@ QtRuntime::~QtRuntime() {
   for (auto& [window, frame] : frames_) delete frame;
   frames_.clear();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  warmUp_.reset();
   pages_.reset();
   sounds_.reset();
 }
@@ -69,15 +72,22 @@ void QtRuntime::WindowOpened(Window& window) {
 }
 
 void QtRuntime::ShowWindow(Window& window) {
-  if (WindowFrame* frame = FrameOf(window)) frame->ShowAsOpened();
+  if (WindowFrame* frame = FrameOf(window)) Show(*frame);
 }
 
 void QtRuntime::RunModal(Window& window) {
   if (WindowFrame* frame = FrameOf(window)) {
     frame->setWindowModality(Qt::ApplicationModal);
-    frame->ShowAsOpened();
+    Show(*frame);
   }
   RunUntilDestroyed(window);
+}
+
+// The first window on screen, the start window in the program, leaves the user time to look at it:
+// the other windows are made ready to open meanwhile.
+void QtRuntime::Show(WindowFrame& frame) {
+  frame.ShowAsOpened();
+  warmUp_->StartOnceOnScreen(frame);
 }
 
 void QtRuntime::RunMessageLoop(Window& startWindow) { RunUntilDestroyed(startWindow); }

@@ -17,6 +17,7 @@ class SoundPlayer;
 template <class Interface>
 class ProgramModule;
 class WindowFrame;
+class WindowWarmUp;
 
 // Runs the window model on Qt: a top-level widget per window, a widget per control kept in step
 // with the model, the user's input handed to the model, nested event loops for modal windows.
@@ -41,12 +42,14 @@ class QtRuntime : public Runtime {
   [[noreturn]] void EndProgram(int exitCode) override;
 
  private:
+  void Show(WindowFrame& frame);
   void RunUntilDestroyed(Window& window);
   WindowFrame* FrameOf(const Window& window) const;
 
   std::unique_ptr<QApplication> application_;
   std::unique_ptr<SoundPlayer> sounds_;
   std::unique_ptr<ProgramModule<PageEngine>> pages_;
+  std::unique_ptr<WindowWarmUp> warmUp_;
   std::map<const Window*, WindowFrame*> frames_;
   std::map<const Window*, QEventLoop*> loops_;
 };

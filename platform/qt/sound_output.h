@@ -10,6 +10,9 @@ class SoundOutput {
  public:
   virtual ~SoundOutput() = default;
 
+  // Reads the file ahead of its first play.
+  virtual void Prepare(const QString& file) = 0;
+
   // Plays the file at once; silent, without a message, where the machine has no audio output.
   virtual void Play(const QString& file) = 0;
 };

@@ -103,10 +103,19 @@ program_pid=$!
 # artwork is centred at 112,69.
 within 20 running_and screen_shows_artwork || fail "the start window's artwork is not on screen"
 echo "start window on screen: $(distinct_colours "$shots/start_window.png") colours"
-if libraries_loaded | grep -qx 'libQt6\(WebEngineCore\|Multimedia\)'; then
-  fail "the start window loaded $(libraries_loaded | grep -x 'libQt6\(WebEngineCore\|Multimedia\)')"
+# The program does not link the page engine or the audio libraries: it loads them when they are
+# needed. The click sounds are made ready while the start window stands idle; the engine waits for
+# the first window with pages.
+linked=$(readelf -d "$work/quorvane" | grep -o 'libQt6[A-Za-z]*' | sort -u)
+if grep -qx 'libQt6\(WebEngine[A-Za-z]*\|Multimedia\)' <<<"$linked"; then
+  fail "the program links $(grep -x 'libQt6\(WebEngine[A-Za-z]*\|Multimedia\)' <<<"$linked")"
 fi
-echo "the start window is up without the page engine and the audio libraries"
+sleep 1 # the start window stands idle
+if libraries_loaded | grep -qx 'libQt6WebEngineCore'; then
+  fail "the start window loaded the page engine"
+fi
+libraries_loaded | grep -qx 'libQt6Multimedia' || fail "the click sounds were not made ready"
+echo "the start window is up without the page engine, the click sounds ready"
 
 # The mock-test button stands at 320,427 (161x40) in the artwork: its centre is at 512,516.
 xdotool mousemove 512 516 click 1

@@ -32,6 +32,7 @@
 #include "platform/qt/page_engine.h"
 #include "platform/qt/program_module.h"
 #include "platform/qt/qt_runtime.h"
+#include "platform/qt/sound_output.h"
 #include "platform/window/program.h"
 #include "platform/window/window.h"
 #include "process_tree.h"
@@ -468,8 +469,8 @@ TEST(QtRuntime, TheFramesCloseButtonStandsForTheWindowsOwn) {
   EXPECT_EQ(Window::OpenInstance<RuntimeTestWindow>(), nullptr);
 }
 
-// The audio libraries are loaded by the first sound, not with the program; this test program
-// does not link them either.
+// The audio libraries are loaded by the first sound at the latest, not with the program; this test
+// program does not link them either.
 TEST(QtRuntime, TheFirstSoundLoadsTheAudioLibraries) {
   RunInWindow([](RuntimeTestWindow&, QWidget& frame) {
     QTest::mouseClick(&WidgetOf<QAbstractButton>(frame, "关闭按钮"), Qt::LeftButton);
@@ -479,15 +480,24 @@ TEST(QtRuntime, TheFirstSoundLoadsTheAudioLibraries) {
   EXPECT_NE(mapped.find("libQt6Multimedia"), std::string::npos);
 }
 
-// A module that cannot be loaded leaves its service undone, said once on standard error.
-TEST(QtRuntime, AMissingModuleIsSaidOnceAndServesNothing) {
-  ProgramModule<PageEngine> missing("quorvane_missing.so", kPagesModuleEntry);
-  ::testing::internal::CaptureStderr();
-  EXPECT_EQ(missing.Get(), nullptr);
-  EXPECT_EQ(missing.Get(), nullptr);
-  std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-  EXPECT_NE(said.find("quorvane_missing.so"), std::string::npos) << said;
+// A module loads on first use or ahead of it, on a thread of its own; one that cannot be loaded
+// leaves its service undone, said once on standard error.
+TEST(QtRuntime, AModuleServesWhetherLoadedAheadOrOnFirstUse) {
+  for (bool ahead : {false, true}) {
+    ProgramModule<SoundOutput> sounds(kSoundsModule, kSoundsModuleEntry);
+    ProgramModule<PageEngine> missing("quorvane_missing.so", kPagesModuleEntry);
+    ::testing::internal::CaptureStderr();
+    if (ahead) {
+      sounds.LoadInBackground();
+      missing.LoadInBackground();
+    }
+    EXPECT_NE(sounds.Get(), nullptr) << "loaded ahead " << ahead;
+    EXPECT_EQ(missing.Get(), nullptr);
+    EXPECT_EQ(missing.Get(), nullptr);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("quorvane_missing.so"), std::string::npos) << said;
+  }
 }
 
 // Ends the program from inside a window with a loaded page; the exit code comes out and the

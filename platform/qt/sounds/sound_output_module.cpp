@@ -23,20 +23,27 @@ bool HasAudioOutput() {
   return present;
 }
 
-// Each file is read once, by its first play.
+// Each file is read once, when prepared or by its first play.
 class EffectOutput : public SoundOutput {
  public:
+  void Prepare(const QString& file) override {
+    if (audible_) EffectFor(file);
+  }
+
   void Play(const QString& file) override {
-    if (!audible_) return;
+    if (audible_) EffectFor(file).play();
+  }
+
+ private:
+  QSoundEffect& EffectFor(const QString& file) {
     std::unique_ptr<QSoundEffect>& effect = effects_[file];
     if (!effect) {
       effect = std::make_unique<QSoundEffect>();
       effect->setSource(QUrl::fromLocalFile(file));
     }
-    effect->play();
+    return *effect;
   }
 
- private:
   bool audible_ = HasAudioOutput();
   std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
 };
