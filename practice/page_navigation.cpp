@@ -33,46 +33,35 @@ std::optional<std::string> PreviousAfternoonPage(double pageId) {
 
 }  // namespace
 
-void PracticeWindow::OnNextPageClicked() {
+// Looks up the page a step leads to in the half shown on the current tab.
+bool PracticeWindow::FindPageStepTarget(PageStep step) {
   double page = ToNumber(pageLabel_.Caption());
+  bool forward = step == PageStep::Next;
   switch (CurrentContentTab()) {
     case ContentTab::QuestionTab:
-      if (!FindStepTarget(names::kNumber, NextPageQuestion(page),
-                          practiceState.currentQuestionNo)) {
-        return;
-      }
-      break;
+      return FindStepTarget(names::kNumber,
+                            forward ? NextPageQuestion(page) : PreviousPageQuestion(page),
+                            practiceState.currentQuestionNo);
     case ContentTab::AfternoonQuestionTab:
-      if (!FindStepTarget(names::kPageId, NextAfternoonPage(page), practiceState.targetPageId)) {
-        return;
-      }
-      break;
+      return FindStepTarget(names::kPageId,
+                            forward ? NextAfternoonPage(page) : PreviousAfternoonPage(page),
+                            practiceState.targetPageId);
     default:
-      return;
+      return false;
   }
+}
+
+void PracticeWindow::OnNextPageClicked() {
+  if (!FindPageStepTarget(PageStep::Next)) return;
   TakePageInfo();
   RedrawCurrentTab();
 }
 
 // The drawn-page label is set to the page left, so the page before always draws.
 void PracticeWindow::OnPreviousPageClicked() {
-  double page = ToNumber(pageLabel_.Caption());
-  switch (CurrentContentTab()) {
-    case ContentTab::QuestionTab:
-      if (!FindStepTarget(names::kNumber, PreviousPageQuestion(page),
-                          practiceState.currentQuestionNo)) {
-        return;
-      }
-      drawnPageLabel_.SetCaption(pageLabel_.Caption());
-      break;
-    case ContentTab::AfternoonQuestionTab:
-      if (!FindStepTarget(names::kPageId, PreviousAfternoonPage(page),
-                          practiceState.targetPageId)) {
-        return;
-      }
-      break;
-    default:
-      return;
+  if (!FindPageStepTarget(PageStep::Previous)) return;
+  if (CurrentContentTab() == ContentTab::QuestionTab) {
+    drawnPageLabel_.SetCaption(pageLabel_.Caption());
   }
   TakePageInfo();
   RedrawCurrentTab();

@@ -92,6 +92,9 @@ class PracticeWindow : public platform::Window {
   // whose id is given; none at the ends of the half.
   virtual std::optional<std::string> NextPageQuestion(double pageId);
   virtual std::optional<std::string> PreviousPageQuestion(double pageId);
+  enum class PageStep { Next, Previous };
+  // False, with nothing changed, when the step leads to no page of the half.
+  bool FindPageStepTarget(PageStep step);
   // Opens the record of a step's target, when there is a target and a record holds it, and then
   // takes the target into the practice record's field given.
   bool FindStepTarget(std::string_view field, std::optional<std::string> target,
