@@ -40,19 +40,11 @@ struct TopicOpeningStatements {
   explicit TopicOpeningStatements(const Course& course)
       : papers(Sql::SelectAll(names::kRealPapers).Text()),
         course(CourseStatement(course)),
-        firstQuestion(Sql::SelectAll(course.table)
-                          .Where(names::kNumber, course.firstQuestion)
-                          .And(names::kMark, names::kMorning)
-                          .Text()),
-        unanswered(Sql::SelectAll(course.table)
-                       .Where(names::kAnswer, names::kUnanswered)
-                       .And(names::kMark, names::kMorning)
-                       .Text()) {}
+        firstPage(course.table, course.firstQuestion) {}
 
   std::string papers;
   std::string course;
-  std::string firstQuestion;
-  std::string unanswered;
+  FirstPageStatements firstPage;
 };
 
 // The opening's database work as the window does it: it opens its connection, lists the papers
@@ -78,11 +70,7 @@ void TopicOpening(const std::filesystem::path& file, const TopicOpeningStatement
   records.MoveLast();
   records.ReadField("bianhao", value);
   records.Close();
-  records.Open(statements.firstQuestion, 1);
-  records.ReadField("biaoshi2", value);
-  records.ReadField("动态常量", value);
-  records.Open(statements.unanswered, 1);
-  benchmark::DoNotOptimize(records.RecordCount());
+  ReadFirstPageAndCount(records, statements.firstPage, value);
 }
 
 // The same statements on raw SQLite, reading the same fields.
@@ -90,8 +78,7 @@ void RawTopicOpening(const std::filesystem::path& file, const TopicOpeningStatem
   RawDatabase raw(file);
   raw.ReadRows(raw.Prepare(statements.papers), {"biaoshi", "bianhao"});
   raw.ReadRows(raw.Prepare(statements.course), {"bianhao", "ni", "duicuo", "biaoshi2", "动态常量"});
-  raw.ReadRows(raw.Prepare(statements.firstQuestion), {"biaoshi2", "动态常量"}, true);
-  benchmark::DoNotOptimize(raw.ReadRows(raw.Prepare(statements.unanswered), {}));
+  RawReadFirstPageAndCount(raw, statements.firstPage);
 }
 
 std::string Questions(const Course& course) {

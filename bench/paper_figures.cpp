@@ -28,19 +28,11 @@ struct PaperLoadStatements {
   explicit PaperLoadStatements(const std::string& paper)
       : papers(Sql::SelectAll(names::kRealPapers).Text()),
         morning(Sql::SelectAll(paper).Where(names::kMark, names::kMorning).Text()),
-        firstQuestion(Sql::SelectAll(paper)
-                          .Where(names::kNumber, "1")
-                          .And(names::kMark, names::kMorning)
-                          .Text()),
-        unanswered(Sql::SelectAll(paper)
-                       .Where(names::kAnswer, names::kUnanswered)
-                       .And(names::kMark, names::kMorning)
-                       .Text()) {}
+        firstPage(paper, "1") {}
 
   std::string papers;
   std::string morning;
-  std::string firstQuestion;
-  std::string unanswered;
+  FirstPageStatements firstPage;
 };
 
 // The initial load's database work as the window does it: it opens its connection, lists the
@@ -54,11 +46,7 @@ void PaperLoad(const std::filesystem::path& file, const PaperLoadStatements& sta
   records.Attach(connection);
   ListRecords(records, statements.papers, {"biaoshi", "bianhao"}, value);
   ListRecords(records, statements.morning, {"bianhao", "ni", "duicuo"}, value);
-  records.Open(statements.firstQuestion, 1);
-  records.ReadField("biaoshi2", value);
-  records.ReadField("动态常量", value);
-  records.Open(statements.unanswered, 1);
-  benchmark::DoNotOptimize(records.RecordCount());
+  ReadFirstPageAndCount(records, statements.firstPage, value);
 }
 
 // The same statements on raw SQLite, reading the same fields.
@@ -66,8 +54,7 @@ void RawPaperLoad(const std::filesystem::path& file, const PaperLoadStatements& 
   RawDatabase raw(file);
   raw.ReadRows(raw.Prepare(statements.papers), {"biaoshi", "bianhao"});
   raw.ReadRows(raw.Prepare(statements.morning), {"bianhao", "ni", "duicuo"});
-  raw.ReadRows(raw.Prepare(statements.firstQuestion), {"biaoshi2", "动态常量"}, true);
-  benchmark::DoNotOptimize(raw.ReadRows(raw.Prepare(statements.unanswered), {}));
+  RawReadFirstPageAndCount(raw, statements.firstPage);
 }
 
 }  // namespace

@@ -1,11 +1,41 @@
 #include "bench/steps.h"
 
+#include <benchmark/benchmark.h>
+
 #include "platform/database/sql.h"
 #include "practice/data_names.h"
 
 namespace database_bench {
 
 namespace names = quorvane::names;
+
+std::string UnansweredStatement(const std::string& table) {
+  return platform::Sql::SelectAll(table)
+      .Where(names::kAnswer, names::kUnanswered)
+      .And(names::kMark, names::kMorning)
+      .Text();
+}
+
+FirstPageStatements::FirstPageStatements(const std::string& table, const std::string& firstQuestion)
+    : firstQuestion(platform::Sql::SelectAll(table)
+                        .Where(names::kNumber, firstQuestion)
+                        .And(names::kMark, names::kMorning)
+                        .Text()),
+      unanswered(UnansweredStatement(table)) {}
+
+void ReadFirstPageAndCount(platform::RecordSet& records, const FirstPageStatements& statements,
+                           std::string& value) {
+  records.Open(statements.firstQuestion, 1);
+  records.ReadField("biaoshi2", value);
+  records.ReadField("动态常量", value);
+  records.Open(statements.unanswered, 1);
+  benchmark::DoNotOptimize(records.RecordCount());
+}
+
+void RawReadFirstPageAndCount(RawDatabase& raw, const FirstPageStatements& statements) {
+  raw.ReadRows(raw.Prepare(statements.firstQuestion), {"biaoshi2", "动态常量"}, true);
+  benchmark::DoNotOptimize(raw.ReadRows(raw.Prepare(statements.unanswered), {}));
+}
 
 std::string OptionOf(int sheetRow, const std::string& letter) {
   return "选择题区" + std::to_string(sheetRow) + "选项" + std::to_string(letter[0] - 'A' + 1);
@@ -17,10 +47,7 @@ RawAnswer::RawAnswer(RawDatabase& raw, const std::string& table) : raw_(raw) {
                           " WHERE \"bianhao\" = ?1 AND \"biaoshi\" = '上午'");
   correctColumn_ = ColumnOf(question_, "daan");
   store_ = raw.Prepare("UPDATE " + quoted + " SET \"duicuo\" = ?1, \"ni\" = ?2 WHERE rowid = ?3");
-  unanswered_ = raw.Prepare(platform::Sql::SelectAll(table)
-                                .Where(names::kAnswer, names::kUnanswered)
-                                .And(names::kMark, names::kMorning)
-                                .Text());
+  unanswered_ = raw.Prepare(UnansweredStatement(table));
 }
 
 void RawAnswer::Answer(const std::string& number, const std::string& letter) {

@@ -16,6 +16,23 @@ namespace database_bench {
 void ListRecords(platform::RecordSet& records, const std::string& sql,
                  std::initializer_list<const char*> fields, std::string& value);
 
+// The half's unanswered questions, as the windows select them to count them.
+std::string UnansweredStatement(const std::string& table);
+
+// The last steps of a window's opening, as the window sends them: the first question's record,
+// for its page, and the half's unanswered questions, counted.
+struct FirstPageStatements {
+  FirstPageStatements(const std::string& table, const std::string& firstQuestion);
+
+  std::string firstQuestion;
+  std::string unanswered;
+};
+
+// The program's side reads the page fields into the one field value; the raw side reads the same.
+void ReadFirstPageAndCount(platform::RecordSet& records, const FirstPageStatements& statements,
+                           std::string& value);
+void RawReadFirstPageAndCount(RawDatabase& raw, const FirstPageStatements& statements);
+
 // The answers of both sides, A and B in turn, so that every answer changes the record it writes
 // and each side's option differs from the one it chose before.
 class Letters {
