@@ -9,6 +9,7 @@
 #include "platform/database/connection.h"
 #include "platform/database/sql.h"
 #include "platform/headless/headless_runtime.h"
+#include "practice/answer_reset.h"
 #include "practice/data_names.h"
 #include "practice/practice_state.h"
 #include "topic_practice/topic_practice_window.h"
@@ -145,7 +146,7 @@ void MeasureCourseClearing(benchmark::State& state, PairedRuns& runs, std::strin
   const std::string statement = CourseStatement(course);
   for (auto _ : state) {
     runs.Run(
-        state, [&] { ClearRecords(records, statement); }, [&] { rawClearing.Clear(); },
+        state, [&] { quorvane::ResetAnswers(records, statement); }, [&] { rawClearing.Clear(); },
         [&] { rawClearing.AnswerAll(); });
   }
 }

@@ -13,6 +13,7 @@
 #include "platform/database/connection.h"
 #include "platform/database/sql.h"
 #include "platform/headless/headless_runtime.h"
+#include "practice/answer_reset.h"
 #include "practice/data_names.h"
 
 namespace database_bench {
@@ -104,7 +105,7 @@ void MeasurePaperClearing(benchmark::State& state, PairedRuns& runs, std::string
       Sql::SelectAll(paper.name).Where(names::kMark, names::kMorning).Text();
   for (auto _ : state) {
     runs.Run(
-        state, [&] { ClearRecords(records, morning); }, [&] { rawClearing.Clear(); },
+        state, [&] { quorvane::ResetAnswers(records, morning); }, [&] { rawClearing.Clear(); },
         [&] { rawClearing.AnswerAll(); });
   }
 }

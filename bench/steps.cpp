@@ -82,17 +82,6 @@ void ListRecords(platform::RecordSet& records, const std::string& sql,
   records.Close();
 }
 
-void ClearRecords(platform::RecordSet& records, const std::string& sql) {
-  records.Open(sql, 1);
-  records.MoveFirst();
-  while (records.AtEnd() == 0) {
-    records.WriteField(names::kAnswer, names::kUnanswered);
-    records.WriteField(names::kVerdict, "");
-    records.MoveNext();
-  }
-  records.Close();
-}
-
 RawClearing::RawClearing(RawDatabase& raw, const std::string& table, const std::string& condition)
     : raw_(raw) {
   const std::string quoted = *platform::QuoteIdentifier(table);

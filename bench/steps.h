@@ -62,12 +62,9 @@ class RawAnswer {
   sqlite3_stmt* unanswered_;
 };
 
-// The windows' clearing of the records of a statement: the list loop writing both answer fields
-// of every record, stored when the set closes.
-void ClearRecords(platform::RecordSet& records, const std::string& sql);
-
-// The raw side: one UPDATE of the same records in one transaction; and an untimed UPDATE that
-// answers them all before, so that each clearing has answers to clear.
+// The raw side of the windows' clearing (ResetAnswers): one UPDATE of the same records in one
+// transaction; and an untimed UPDATE that answers them all before, so that each clearing has
+// answers to clear.
 class RawClearing {
  public:
   RawClearing(RawDatabase& raw, const std::string& table, const std::string& condition);

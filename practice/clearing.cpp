@@ -1,5 +1,6 @@
 // Clearing the answers of the paper's morning half.
 #include "platform/database/sql.h"
+#include "practice/answer_reset.h"
 #include "practice/data_names.h"
 #include "practice/practice_window.h"
 
@@ -17,16 +18,19 @@ void PracticeWindow::OnClearAnswersClicked() {
   UpdateAnswerProgress();
 }
 
-// The writes are committed in one transaction when the record set closes.
-void PracticeWindow::ResetAnswersOfCurrentStatement() {
-  records_.Open(practiceState.currentSql, 1);
-  records_.MoveFirst();
-  while (records_.AtEnd() == 0) {
-    records_.WriteField(names::kAnswer, names::kUnanswered);
-    records_.WriteField(names::kVerdict, "");
-    records_.MoveNext();
+void ResetAnswers(platform::RecordSet& records, const std::string& sql) {
+  records.Open(sql, 1);
+  records.MoveFirst();
+  while (records.AtEnd() == 0) {
+    records.WriteField(names::kAnswer, names::kUnanswered);
+    records.WriteField(names::kVerdict, "");
+    records.MoveNext();
   }
-  records_.Close();
+  records.Close();
+}
+
+void PracticeWindow::ResetAnswersOfCurrentStatement() {
+  ResetAnswers(records_, practiceState.currentSql);
 }
 
 }  // namespace quorvane
