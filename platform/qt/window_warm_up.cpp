@@ -4,8 +4,6 @@
 #include <QFontMetrics>
 #include <QWidget>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -13,6 +11,7 @@
 #include "platform/qt/look.h"
 #include "platform/qt/painting_threads.h"
 #include "platform/qt/sound_player.h"
+#include "platform/window/definition_store.h"
 #include "platform/window/runtime.h"
 
 namespace platform {
@@ -25,11 +24,8 @@ std::vector<WindowDefinition> ReadableDefinitions() {
   std::filesystem::path folder = CurrentRuntime().ResourceDirectory() / "windows";
   for (const auto& entry : std::filesystem::directory_iterator(folder, unreadable)) {
     if (entry.path().extension() != ".window") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    Result<WindowDefinition> parsed = ParseWindowDefinition(text.str());
-    if (in && parsed) definitions.push_back(std::move(parsed.Value()));
+    Result<WindowDefinition> read = ReadWindowDefinition(entry.path());
+    if (read) definitions.push_back(std::move(read.Value()));
   }
   return definitions;
 }
