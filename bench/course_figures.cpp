@@ -60,17 +60,17 @@ void TopicOpening(const std::filesystem::path& file, const TopicOpeningStatement
   records.Attach(connection);
   ListRecords(records, statements.papers, {"biaoshi", "bianhao"}, value);
   records.Open(statements.course, 1);
-  records.MoveFirst();
-  records.ReadField("bianhao", value);
+  benchmark::DoNotOptimize(records.MoveFirst());
+  benchmark::DoNotOptimize(records.ReadField("bianhao", value));
   while (records.AtEnd() == 0) {
     for (const char* field : {"bianhao", "ni", "duicuo", "biaoshi2", "动态常量"}) {
-      records.ReadField(field, value);
+      benchmark::DoNotOptimize(records.ReadField(field, value));
     }
     records.MoveNext();
   }
   records.MoveLast();
-  records.ReadField("bianhao", value);
-  records.Close();
+  benchmark::DoNotOptimize(records.ReadField("bianhao", value));
+  benchmark::DoNotOptimize(records.Close());
   ReadFirstPageAndCount(records, statements.firstPage, value);
 }
 
@@ -146,7 +146,7 @@ void MeasureCourseClearing(benchmark::State& state, PairedRuns& runs, std::strin
   const std::string statement = CourseStatement(course);
   for (auto _ : state) {
     runs.Run(
-        state, [&] { quorvane::ResetAnswers(records, statement); }, [&] { rawClearing.Clear(); },
+        state, [&] { benchmark::DoNotOptimize(quorvane::ResetAnswers(records, statement)); }, [&] { rawClearing.Clear(); },
         [&] { rawClearing.AnswerAll(); });
   }
 }

@@ -105,7 +105,7 @@ void MeasurePaperClearing(benchmark::State& state, PairedRuns& runs, std::string
       Sql::SelectAll(paper.name).Where(names::kMark, names::kMorning).Text();
   for (auto _ : state) {
     runs.Run(
-        state, [&] { quorvane::ResetAnswers(records, morning); }, [&] { rawClearing.Clear(); },
+        state, [&] { benchmark::DoNotOptimize(quorvane::ResetAnswers(records, morning)); }, [&] { rawClearing.Clear(); },
         [&] { rawClearing.AnswerAll(); });
   }
 }

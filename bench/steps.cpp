@@ -26,8 +26,8 @@ FirstPageStatements::FirstPageStatements(const std::string& table, const std::st
 void ReadFirstPageAndCount(platform::RecordSet& records, const FirstPageStatements& statements,
                            std::string& value) {
   records.Open(statements.firstQuestion, 1);
-  records.ReadField("biaoshi2", value);
-  records.ReadField("动态常量", value);
+  benchmark::DoNotOptimize(records.ReadField("biaoshi2", value));
+  benchmark::DoNotOptimize(records.ReadField("动态常量", value));
   records.Open(statements.unanswered, 1);
   benchmark::DoNotOptimize(records.RecordCount());
 }
@@ -74,12 +74,12 @@ void RawAnswer::Answer(const std::string& number, const std::string& letter) {
 void ListRecords(platform::RecordSet& records, const std::string& sql,
                  std::initializer_list<const char*> fields, std::string& value) {
   records.Open(sql, 1);
-  records.MoveFirst();
+  benchmark::DoNotOptimize(records.MoveFirst());
   while (records.AtEnd() == 0) {
-    for (const char* field : fields) records.ReadField(field, value);
+    for (const char* field : fields) benchmark::DoNotOptimize(records.ReadField(field, value));
     records.MoveNext();
   }
-  records.Close();
+  benchmark::DoNotOptimize(records.Close());
 }
 
 RawClearing::RawClearing(RawDatabase& raw, const std::string& table, const std::string& condition)

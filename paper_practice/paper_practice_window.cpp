@@ -30,12 +30,12 @@ void PaperPracticeWindow::OnWindowCreated() {
 }
 
 // Opens on the morning half of the paper chosen last for the current paper type, at question 1.
-// A database it cannot use is named to the user once, and the window goes on with empty lists.
+// A database, paper list or question table it cannot use is named to the user once, the first
+// problem found, and the window goes on with what it could list.
 void PaperPracticeWindow::InitWindowData() {
-  if (platform::Result<> usable = OpenDatabaseAndListPapers(); !usable) {
-    ShowDatabaseProblem(kCannotOpenDatabase,
-                        DatabaseProblem(usable.Error(), practiceState.paperListTable));
-  }
+  platform::Result<> usable = OpenDatabase();
+  platform::Result<> listed = ListPapers();
+  if (usable) usable = listed;
   practiceState.examHalf = names::kMorning;
   std::string paperType = practiceState.paperListTable;
   std::string paperName;
@@ -51,6 +51,13 @@ void PaperPracticeWindow::InitWindowData() {
   }
   practiceState.questionTable = paperName;
   paperNameLabel_.SetCaption(paperName);
+  std::string_view unusableTable = practiceState.paperListTable;
+  // Before a paper is chosen there is no question table to look for.
+  if (usable && !paperName.empty()) {
+    usable = CheckQuestionTable();
+    unusableTable = paperName;
+  }
+  if (!usable) ReportDatabaseProblem(kCannotOpenDatabase, "", usable.Error(), unusableTable);
   practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
                                  .Where(names::kMark, practiceState.examHalf)
                                  .Text();

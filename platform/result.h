@@ -14,13 +14,16 @@ enum class FailureKind {
   NotADatabase,  // the file is there but holds no database, or a damaged one
   Unreadable,    // the file is there but cannot be read
   NoSuchTable,   // the database lacks the table asked for
-  NotStored,     // a write did not reach the file: locked past the wait, read-only, or gone
+  NoSuchField,   // the table lacks a field asked for
+  Busy,          // another program holds the file locked past the wait
+  NotStored,     // a write did not reach the file: read-only, full, or gone
   Refused,       // the input cannot be stored as it is, or not safely
 };
 
 struct Failure {
   FailureKind kind;
   std::string detail;
+  std::string field = {};  // NoSuchField: the field the table lacks
 };
 
 // What an operation that can fail gives back: its value (none for Result<>) or why it failed.

@@ -6,8 +6,8 @@
 
 namespace quorvane {
 
-// Resets ni and duicuo of every record the statement selects. The writes are committed in one
-// transaction when the record set closes.
-void ResetAnswers(platform::RecordSet& records, const std::string& sql);
+// Resets ni and duicuo of every record the statement selects, in one transaction committed when
+// the record set closes: every record is reset, or none when anything fails, which it says.
+platform::Result<> ResetAnswers(platform::RecordSet& records, const std::string& sql);
 
 }  // namespace quorvane

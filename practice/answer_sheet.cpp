@@ -2,7 +2,6 @@
 // progress is counted again from the database.
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "platform/database/sql.h"
@@ -34,24 +33,28 @@ void PracticeWindow::OnOptionFocused(int row, int option) {
 
 // The verdict compares the letters byte for byte; the record is on disk before anything is shown.
 // A question the loaded half lacks, or an answer the database did not take, is not shown as
-// answered: no mark, and the progress stays.
+// answered: no mark, and the progress stays. Only a correct letter that was read judges an
+// answer, and the user is told of every failure on the way: the record not read, the file busy, a
+// field the table lacks, the write not stored.
 bool PracticeWindow::RecordAnswer() {
   OpenQuery(platform::Sql::SelectAll(practiceState.questionTable)
                 .Where(names::kNumber, practiceState.currentQuestionNo)
                 .And(names::kMark, practiceState.examHalf)
                 .Text());
-  if (records_.AtEnd() != 0) return false;
-  practiceState.correctLetter = ReadField(names::kCorrect);
+  platform::Result<> stored = records_.MoveFirst();
+  if (stored && records_.AtEnd() != 0) return false;
+  if (stored) stored = records_.ReadField(names::kCorrect, practiceState.correctLetter);
   bool right = practiceState.chosenLetter == practiceState.correctLetter;
-  practiceState.lastVerdict = right ? names::kRight : names::kWrong;
-  records_.WriteField(names::kVerdict, practiceState.lastVerdict);
-  records_.WriteField(names::kAnswer, practiceState.chosenLetter);
-  if (platform::Result<> stored = records_.Update(); !stored) {
-    std::fprintf(stderr, "quorvane: the answer to question %s is not stored: %s\n",
-                 practiceState.currentQuestionNo.c_str(), stored.Error().detail.c_str());
-    ShowDatabaseProblem(kCannotStoreAnswer, "第" + practiceState.currentQuestionNo +
-                                                "题的答案没有保存。" +
-                                                DatabaseProblem(stored.Error()));
+  if (stored) {
+    practiceState.lastVerdict = right ? names::kRight : names::kWrong;
+    stored = records_.WriteField(names::kVerdict, practiceState.lastVerdict);
+  }
+  if (stored) stored = records_.WriteField(names::kAnswer, practiceState.chosenLetter);
+  if (stored) stored = records_.Update();
+  if (!stored) {
+    ReportDatabaseProblem(kCannotStoreAnswer,
+                          "第" + practiceState.currentQuestionNo + "题的答案没有保存。",
+                          stored.Error(), practiceState.questionTable);
     return false;
   }
   int row = ListRowOf(practiceState.currentQuestionNo);
@@ -68,9 +71,14 @@ int PracticeWindow::ListRowOf(const std::string& questionNo) {
 }
 
 // The answered count of the loaded half, out of the 75 questions of a morning half; the bar under
-// it is never seen, but its width stays within the label that carries it.
+// it is never seen, but its width stays within the label that carries it. A half that cannot be
+// counted reads as an empty one, "0/75": a table the window cannot use was named to the user when
+// the paper was chosen or the window opened, and a count that fails otherwise (the file busy) is
+// made afresh at the next answer; standard error has the detail.
 void PracticeWindow::UpdateAnswerProgress() {
-  practiceState.answeredCount = AnsweredIn(practiceState.examHalf);
+  platform::Result<int> answered = AnsweredIn(practiceState.examHalf);
+  if (!answered) LogDatabaseProblem("counting the answers", answered.Error());
+  practiceState.answeredCount = answered ? answered.Value() : 0;
   int barWidth = Truncate(practiceState.answeredCount * kBarWidth / kHalfSize);
   progressBar_.SetWidth(std::clamp(barWidth, 0, static_cast<int>(kBarWidth)));
   progressLabel_.SetCaption(ToText(practiceState.answeredCount) + "/75");
@@ -79,14 +87,19 @@ void PracticeWindow::UpdateAnswerProgress() {
 // 75 less the half's unanswered records; none when the half holds no records at all (no paper
 // chosen, a missing table), which would otherwise read as a half answered through. Only a half
 // without unanswered records needs the second count.
-int PracticeWindow::AnsweredIn(std::string_view half) {
-  int unanswered = CountRecordsOfHalf(half, names::kAnswer, names::kUnanswered);
-  if (unanswered == 0 && CountRecordsOfHalf(half) == 0) return 0;
-  return kHalfSize - unanswered;
+platform::Result<int> PracticeWindow::AnsweredIn(std::string_view half) {
+  platform::Result<int> unanswered = CountRecordsOfHalf(half, names::kAnswer, names::kUnanswered);
+  if (!unanswered || unanswered.Value() != 0) {
+    return unanswered ? platform::Result<int>(kHalfSize - unanswered.Value()) : unanswered;
+  }
+  platform::Result<int> records = CountRecordsOfHalf(half);
+  if (!records || records.Value() == 0) return records;
+  return kHalfSize;
 }
 
-int PracticeWindow::CountRecordsOfHalf(std::string_view half, std::string_view field,
-                                       std::string_view value) {
+platform::Result<int> PracticeWindow::CountRecordsOfHalf(std::string_view half,
+                                                         std::string_view field,
+                                                         std::string_view value) {
   platform::Sql query = platform::Sql::SelectAll(practiceState.questionTable);
   if (!field.empty()) query.Where(field, value);
   OpenQuery(query.And(names::kMark, half).Text());

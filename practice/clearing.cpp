@@ -2,6 +2,7 @@
 #include "platform/database/sql.h"
 #include "practice/answer_reset.h"
 #include "practice/data_names.h"
+#include "practice/database_problem.h"
 #include "practice/practice_window.h"
 
 namespace quorvane {
@@ -13,24 +14,35 @@ void PracticeWindow::OnClearAnswersClicked() {
   practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
                                  .Where(names::kMark, practiceState.examHalf)
                                  .Text();
-  ResetAnswersOfCurrentStatement();
+  if (!ResetAnswersOfCurrentStatement()) return;
   LoadMorningHalfAfresh();
   UpdateAnswerProgress();
 }
 
-void ResetAnswers(platform::RecordSet& records, const std::string& sql) {
+platform::Result<> ResetAnswers(platform::RecordSet& records, const std::string& sql) {
   records.Open(sql, 1);
-  records.MoveFirst();
-  while (records.AtEnd() == 0) {
-    records.WriteField(names::kAnswer, names::kUnanswered);
-    records.WriteField(names::kVerdict, "");
+  platform::Result<> reset = records.MoveFirst();
+  while (reset && records.AtEnd() == 0) {
+    reset = records.WriteField(names::kAnswer, names::kUnanswered);
+    if (reset) reset = records.WriteField(names::kVerdict, "");
     records.MoveNext();
   }
-  records.Close();
+  // After a failed write the set stores nothing, and says so again.
+  platform::Result<> stored = records.Close();
+  return reset ? stored : reset;
 }
 
-void PracticeWindow::ResetAnswersOfCurrentStatement() {
-  ResetAnswers(records_, practiceState.currentSql);
+// Without a paper there is nothing to clear. When the clearing fails nothing is cleared: the user
+// is told, and the list and the progress, which show what the file holds, stay as they are.
+bool PracticeWindow::ResetAnswersOfCurrentStatement() {
+  if (practiceState.questionTable.empty()) return true;
+  platform::Result<> cleared = CheckQuestionTable();
+  if (cleared) cleared = ResetAnswers(records_, practiceState.currentSql);
+  if (!cleared) {
+    ReportDatabaseProblem(kCannotClearAnswers, "作答没有清除。", cleared.Error(),
+                          practiceState.questionTable);
+  }
+  return cleared.Succeeded();
 }
 
 }  // namespace quorvane

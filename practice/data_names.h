@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 // The names of the tables, fields, values and settings keys that every window reads and writes.
@@ -22,6 +23,13 @@ inline constexpr std::string_view kCategory = "分类";
 inline constexpr std::string_view kCategoryFlag = "jieshi";
 inline constexpr std::string_view kTitle = "biaoti";
 inline constexpr std::string_view kCourseFolder = "wjj";
+
+// The fields of a question table that the practice windows read and write; a course's table also
+// has its category.
+inline constexpr std::array<std::string_view, 7> kPaperQuestionFields{
+    kNumber, kMark, kPageId, kPageCount, kCorrect, kAnswer, kVerdict};
+inline constexpr std::array<std::string_view, 8> kCourseQuestionFields{
+    kNumber, kMark, kPageId, kPageCount, kCorrect, kAnswer, kVerdict, kCategory};
 
 // Values
 inline constexpr std::string_view kMorning = "上午";

@@ -1,13 +1,15 @@
 #include "practice/database_problem.h"
 
+#include <cstdio>
+
 #include "platform/window/program.h"
 #include "practice/locations.h"
 
 namespace quorvane {
 namespace {
 
-std::string_view Reason(platform::FailureKind kind) {
-  switch (kind) {
+std::string Reason(const platform::Failure& failure, std::string_view table) {
+  switch (failure.kind) {
     case platform::FailureKind::Missing:
       return "找不到这个文件";
     case platform::FailureKind::NotADatabase:
@@ -15,9 +17,13 @@ std::string_view Reason(platform::FailureKind kind) {
     case platform::FailureKind::Unreadable:
       return "这个文件无法读取";
     case platform::FailureKind::NoSuchTable:
-      return "数据库中没有表 ";
+      return "数据库中没有表 " + std::string(table);
+    case platform::FailureKind::NoSuchField:
+      return "表 " + std::string(table) + " 中没有字段 " + failure.field;
+    case platform::FailureKind::Busy:
+      return "这个文件正被其他程序占用，请稍后再试";
     case platform::FailureKind::NotStored:
-      return "数据库无法写入（正被占用、只读或已不在）";
+      return "数据库无法写入（只读、磁盘已满或已不在）";
     case platform::FailureKind::Refused:
       return "这张题目表无法安全写入";
   }
@@ -29,14 +35,19 @@ std::string_view Reason(platform::FailureKind kind) {
 std::string DatabaseProblem(const platform::Failure& failure, std::string_view table) {
   std::string text =
       Locations::DatabaseFile().lexically_relative(platform::Program::RunDirectory()).string();
-  text += "：";
-  text += Reason(failure.kind);
-  if (failure.kind == platform::FailureKind::NoSuchTable) text += table;
-  return text;
+  return text + "：" + Reason(failure, table);
 }
 
-void ShowDatabaseProblem(std::string_view title, std::string_view text) {
-  platform::Dialog::MessageBox(text, platform::Dialog::kOkWarning, title);
+void ReportDatabaseProblem(std::string_view title, std::string_view lead,
+                           const platform::Failure& failure, std::string_view table) {
+  LogDatabaseProblem(title, failure);
+  platform::Dialog::MessageBox(std::string(lead) + DatabaseProblem(failure, table),
+                               platform::Dialog::kOkWarning, title);
+}
+
+void LogDatabaseProblem(std::string_view what, const platform::Failure& failure) {
+  std::fprintf(stderr, "quorvane: %.*s: %s\n", static_cast<int>(what.size()), what.data(),
+               failure.detail.c_str());
 }
 
 }  // namespace quorvane

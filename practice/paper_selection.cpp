@@ -4,6 +4,7 @@
 #include "platform/settings/settings.h"
 #include "platform/window/program.h"
 #include "practice/data_names.h"
+#include "practice/database_problem.h"
 #include "practice/locations.h"
 #include "practice/practice_window.h"
 
@@ -37,6 +38,12 @@ void PracticeWindow::OnPaperListDoubleClicked() {
     remember(names::kMockPaperNameKey, names::kMockPaperFolderKey);
   } else if (practiceState.paperListTable == names::kRealPapers) {
     remember(names::kRealPaperNameKey, names::kRealPaperFolderKey);
+  }
+  // A paper whose question table cannot be used is named to the user once; it then shows as an
+  // empty half, with no page of the paper shown before.
+  practiceState.questionTable = paperNameLabel_.Caption();
+  if (platform::Result<> usable = CheckQuestionTable(); !usable) {
+    ReportDatabaseProblem(kCannotOpenDatabase, "", usable.Error(), practiceState.questionTable);
   }
   LoadMorningHalfAfresh();
   listTabs_.Tabs().SetCurrentTab(1);

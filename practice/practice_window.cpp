@@ -8,6 +8,7 @@
 #include "platform/text/number.h"
 #include "platform/window/program.h"
 #include "practice/data_names.h"
+#include "practice/database_problem.h"
 #include "practice/locations.h"
 
 namespace quorvane {
@@ -110,32 +111,45 @@ void PracticeWindow::OnWindowResized() {
 
 void PracticeWindow::OnMinimizeClicked() {}
 
-platform::Result<> PracticeWindow::OpenDatabaseAndListPapers() {
+platform::Result<> PracticeWindow::OpenDatabase() {
   listTabs_.SetVisible(true);
   listTabs_.Tabs().SetCurrentTab(1);
   questionList_.List().Clear();
-  platform::ListView& papers = paperList_.List();
-  papers.Clear();
+  paperList_.List().Clear();
   contentTabs_.Tabs().SetCurrentTab(static_cast<int>(ContentTab::QuestionTab));
   practiceState.viewState = ViewState::QuestionsLoaded;
-  platform::Result<> usable = connection_.Open(Locations::DatabaseFile(), "");
+  platform::Result<> opened = connection_.Open(Locations::DatabaseFile(), "");
   records_.Attach(connection_);
+  return opened;
+}
+
+platform::Result<> PracticeWindow::ListPapers() {
   practiceState.paperListTable = platform::Settings::Read(
       Locations::SettingsFile(), names::kPaperSection, names::kPaperTypeKey);
-  // Without a paper type there is no table to look for.
-  if (usable && !practiceState.paperListTable.empty()) {
-    usable = connection_.CheckTable(practiceState.paperListTable);
+  // Without a paper type there is no table to list.
+  if (practiceState.paperListTable.empty()) return {};
+  platform::Result<> listed = connection_.CheckTable(practiceState.paperListTable);
+  if (listed) {
+    OpenQuery(platform::Sql::SelectAll(practiceState.paperListTable).Text());
+    listed = records_.MoveFirst();
   }
-  OpenQuery(platform::Sql::SelectAll(practiceState.paperListTable).Text());
-  records_.MoveFirst();
-  while (records_.AtEnd() == 0) {
+  platform::ListView& papers = paperList_.List();
+  while (listed && records_.AtEnd() == 0) {
     papers.AppendItem();
     papers.SetCellText(papers.ItemCount() - 1, 0, ReadField(names::kMark));
     papers.SetCellText(papers.ItemCount() - 1, 1, ReadField(names::kNumber));
     records_.MoveNext();
   }
-  records_.Close();
-  return usable;
+  CloseAfterReading();
+  return listed;
+}
+
+platform::Result<> PracticeWindow::CheckQuestionTable() const {
+  return connection_.CheckFields(practiceState.questionTable, QuestionFields());
+}
+
+std::span<const std::string_view> PracticeWindow::QuestionFields() const {
+  return names::kPaperQuestionFields;
 }
 
 void PracticeWindow::OpenQuery(std::string statement) {
@@ -143,9 +157,17 @@ void PracticeWindow::OpenQuery(std::string statement) {
   records_.Open(practiceState.currentSql, 1);
 }
 
+// A field that cannot be read shows as empty. The tables the window lists were checked, and the
+// user told, when they were chosen; what fails here is passing (the file busy), and standard error
+// hears of it.
 const std::string& PracticeWindow::ReadField(std::string_view field) {
-  records_.ReadField(field, practiceState.fieldValue);
+  if (platform::Result<> read = records_.ReadField(field, practiceState.fieldValue); !read) {
+    LogDatabaseProblem("reading a field", read.Error());
+  }
   return practiceState.fieldValue;
 }
+
+// A set that was only read holds nothing to store, so closing it cannot fail.
+void PracticeWindow::CloseAfterReading() { static_cast<void>(records_.Close()); }
 
 }  // namespace quorvane

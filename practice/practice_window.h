@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,13 +47,21 @@ class PracticeWindow : public platform::Window {
   void OnMinimizeClicked();
 
   // The first steps of the initial load: both lists emptied, the question and content tabs shown,
-  // the connection opened and the paper list filled from the table the paper type names. Fails
-  // when the database cannot be opened or lacks that table: the lists then stay empty.
-  platform::Result<> OpenDatabaseAndListPapers();
+  // and the connection opened; fails when the database cannot be opened.
+  platform::Result<> OpenDatabase();
+  // Reads the paper type and fills the paper list from the table it names. Fails when that table
+  // is missing or cannot be read: the list then stays empty.
+  platform::Result<> ListPapers();
+  // Whether the question table is there with every field the window reads and writes.
+  platform::Result<> CheckQuestionTable() const;
+  virtual std::span<const std::string_view> QuestionFields() const;
 
   // The question list and the page display. The list holds one row per record of the statement in
   // currentSql, in stored order.
   virtual void LoadQuestionList();
+  // Opens 记录集1 on the first record of the question list's statement; false, with the detail on
+  // standard error, when the question table cannot be used or read.
+  bool OpenQuestionList();
   // Appends the current record of 记录集1 to the question list; returns its row.
   int AppendQuestionRow();
   void LoadPageInfoByQuestion();
@@ -69,10 +78,10 @@ class PracticeWindow : public platform::Window {
   void OnOptionFocused(int row, int option);
   bool RecordAnswer();
   void UpdateAnswerProgress();
-  int AnsweredIn(std::string_view half);
+  platform::Result<int> AnsweredIn(std::string_view half);
   // The records of the question table in the half, or those whose field holds the value.
-  int CountRecordsOfHalf(std::string_view half, std::string_view field = {},
-                         std::string_view value = {});
+  platform::Result<int> CountRecordsOfHalf(std::string_view half, std::string_view field = {},
+                                           std::string_view value = {});
   // The question list's row of a question number; a row that does not exist when none holds it.
   virtual int ListRowOf(const std::string& questionNo);
 
@@ -108,8 +117,9 @@ class PracticeWindow : public platform::Window {
 
   // Resets every answer of the paper's morning half and starts it afresh at question 1.
   virtual void OnClearAnswersClicked();
-  // Resets ni and duicuo of every record the statement in currentSql selects, in one transaction.
-  void ResetAnswersOfCurrentStatement();
+  // Resets ni and duicuo of every record the statement in currentSql selects, in one transaction;
+  // false, the user told why, when nothing could be reset.
+  bool ResetAnswersOfCurrentStatement();
   // Empties the question list and sets the drawn-page label to "0", which forces the next draw.
   void EmptyQuestionList();
 
@@ -117,6 +127,7 @@ class PracticeWindow : public platform::Window {
   void OpenQuery(std::string statement);
   // Reads a field of 记录集1's current record into the practice record's field value.
   const std::string& ReadField(std::string_view field);
+  void CloseAfterReading();
 
   platform::Connection connection_;  // 数据库连接1
   platform::RecordSet records_;      // 记录集1

@@ -6,6 +6,7 @@
 #include "platform/text/number.h"
 #include "platform/text/text.h"
 #include "practice/data_names.h"
+#include "practice/database_problem.h"
 #include "practice/locations.h"
 #include "practice/practice_window.h"
 #include "practice/real_comparison.h"
@@ -17,8 +18,10 @@ using platform::Number::ToText;
 using platform::Number::Truncate;
 using platform::Text::ToNumber;
 
-// Page ids are compared as numbers, so "16" and "16.0" name the same page.
+// Page ids are compared as numbers, so "16" and "16.0" name the same page. An empty label names no
+// page, which differs from every page and from the "0" that forces a draw.
 bool SamePage(const std::string& a, const std::string& b) {
+  if (a.empty() != b.empty()) return false;
   return IsSame(ToNumber(a), ToNumber(b));
 }
 
@@ -26,13 +29,25 @@ bool SamePage(const std::string& a, const std::string& b) {
 
 // One row per record of the statement the caller stored, in the order the table returns them.
 void PracticeWindow::LoadQuestionList() {
-  records_.Open(practiceState.currentSql, 1);
-  records_.MoveFirst();
+  if (!OpenQuestionList()) return;
   while (records_.AtEnd() == 0) {
     AppendQuestionRow();
     records_.MoveNext();
   }
-  records_.Close();
+  CloseAfterReading();
+}
+
+// A question table the window cannot use lists nothing, and a list that cannot be read stays
+// empty: the user was told why when the paper or course was chosen, or the window opened, and a
+// passing failure (the file busy) is tried again at the next load. Standard error has the detail.
+bool PracticeWindow::OpenQuestionList() {
+  platform::Result<> listed = CheckQuestionTable();
+  if (listed) {
+    records_.Open(practiceState.currentSql, 1);
+    listed = records_.MoveFirst();
+  }
+  if (!listed) LogDatabaseProblem("listing the questions", listed.Error());
+  return listed.Succeeded();
 }
 
 // The current record's number, the user's letter and the mark of its verdict, if it has one.
@@ -63,18 +78,24 @@ void PracticeWindow::LoadPageInfoByPageId() {
   TakePageInfo();
 }
 
-// The first record of the half whose field holds the value supplies the page.
+// The first record of the half whose field holds the value supplies the page. A record that
+// cannot be read is no page: what the page display shows then is the blank of no page.
 bool PracticeWindow::OpenPageRecord(std::string_view field, const std::string& value) {
   OpenQuery(platform::Sql::SelectAll(practiceState.questionTable)
                 .Where(field, value)
                 .And(names::kMark, practiceState.examHalf)
                 .Text());
+  if (platform::Result<> found = records_.MoveFirst(); !found) {
+    LogDatabaseProblem("finding the page", found.Error());
+  }
   return records_.AtEnd() == 0;
 }
 
+// Without a record there is no page: the label empties and no answer-sheet row shows.
 void PracticeWindow::TakePageInfo() {
-  pageLabel_.SetCaption(ReadField(names::kPageId));
-  practiceState.pageQuestionCount = Truncate(ToNumber(ReadField(names::kPageCount)));
+  const bool found = records_.AtEnd() == 0;
+  pageLabel_.SetCaption(found ? ReadField(names::kPageId) : "");
+  practiceState.pageQuestionCount = found ? Truncate(ToNumber(ReadField(names::kPageCount))) : 0;
 }
 
 // Draws the answer sheet and the question page only when the page differs from the one drawn
@@ -112,8 +133,10 @@ void PracticeWindow::ShowAfternoonAnalysisPage() {
   ShowPage(afternoonAnalysisPage_, Locations::AnalysisPage);
 }
 
+// No page shows a blank page.
 void PracticeWindow::ShowPage(platform::Control& browser, PagePath page) {
-  browser.SetAddress(page(practiceState.pageFolder, pageLabel_.Caption()).string());
+  const std::string& pageId = pageLabel_.Caption();
+  browser.SetAddress(pageId.empty() ? "" : page(practiceState.pageFolder, pageId).string());
 }
 
 // A pick in the question list shows the picked question's page on the tab pair in view.

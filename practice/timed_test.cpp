@@ -5,6 +5,7 @@
 #include "platform/text/number.h"
 #include "platform/text/text.h"
 #include "practice/data_names.h"
+#include "practice/database_problem.h"
 #include "practice/practice_window.h"
 
 namespace quorvane {
@@ -71,11 +72,19 @@ void PracticeWindow::OnSubmitTestClicked() {
 
 // A test is a test of the morning half, whichever half the tabs listed last: the score counts every
 // right answer stored for it, also those given before the test, and the answered count is taken
-// afresh.
+// afresh. A score that cannot be counted is no score: the user is told, and the result boxes but
+// the time stay empty.
 void PracticeWindow::ShowTestResult() {
-  scoreBox_.SetCaption(ToText(CountRecordsOfHalf(names::kMorning, names::kVerdict, names::kRight)));
-  answeredBox_.SetCaption(ToText(AnsweredIn(names::kMorning)));
   timeUsedBox_.SetCaption(clockLabel_.Caption());
+  platform::Result<int> score = CountRecordsOfHalf(names::kMorning, names::kVerdict, names::kRight);
+  platform::Result<int> answered = score ? AnsweredIn(names::kMorning) : score;
+  if (!answered) {
+    ReportDatabaseProblem(kCannotScoreTest, "测试成绩没有算出。", answered.Error(),
+                          practiceState.questionTable);
+    return;
+  }
+  scoreBox_.SetCaption(ToText(score.Value()));
+  answeredBox_.SetCaption(ToText(answered.Value()));
   bool passed = platform::Text::ToInteger(scoreBox_.Caption()) >= kPassMark;
   verdictBox_.SetCaption(passed ? "及格" : "不及格");
 }

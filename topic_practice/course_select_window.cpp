@@ -36,23 +36,22 @@ void CourseSelectWindow::LoadTopicCategories() {
   platform::Result<> usable = connection_.Open(Locations::DatabaseFile(), "");
   if (usable) usable = connection_.CheckTable(names::kCatalogue);
   if (!usable) {
-    ShowDatabaseProblem(kCannotOpenDatabase, DatabaseProblem(usable.Error(), names::kCatalogue));
+    ReportDatabaseProblem(kCannotOpenDatabase, "", usable.Error(), names::kCatalogue);
   }
   practiceState.currentSql = platform::Sql::SelectAll(names::kCatalogue)
                                  .Where(names::kCategoryFlag, names::kCategoryRow)
                                  .Text();
-  records_.Attach(connection_);
-  records_.Open(practiceState.currentSql, 1);
-  records_.MoveFirst();
   platform::ListView& categories = categoryList_.List();
   categories.Clear();
+  // The user was told above when the catalogue cannot be used.
+  if (!OpenCatalogue()) return;
   while (records_.AtEnd() == 0) {
     categories.AppendItem();
     categories.SetCellText(categories.ItemCount() - 1, 0, ReadField(names::kTitle));
     categories.SetCellText(categories.ItemCount() - 1, 1, ReadField(names::kAnswer));
     records_.MoveNext();
   }
-  records_.Close();
+  CloseAfterReading();
 }
 
 // The chosen category's title and key are kept in two labels that are never seen; the course
@@ -65,11 +64,9 @@ void CourseSelectWindow::OnCategoryListItemSelected() {
   keyLabel_.SetCaption(categories.GetCellText(row, 1));
   practiceState.currentSql =
       platform::Sql::SelectAll(names::kCatalogue).Where(names::kMark, keyLabel_.Caption()).Text();
-  records_.Attach(connection_);
-  records_.Open(practiceState.currentSql, 1);
-  records_.MoveFirst();
   platform::ListView& courses = courseList_.List();
   courses.Clear();
+  if (!OpenCatalogue()) return;
   while (records_.AtEnd() == 0) {
     courses.AppendItem();
     courses.SetCellText(courses.ItemCount() - 1, 0, ReadField(names::kTitle));
@@ -77,7 +74,7 @@ void CourseSelectWindow::OnCategoryListItemSelected() {
     courses.SetCellText(courses.ItemCount() - 1, 2, ReadField(names::kMark));
     records_.MoveNext();
   }
-  records_.Close();
+  CloseAfterReading();
 }
 
 void CourseSelectWindow::OnCourseListItemSelected() {}
@@ -111,9 +108,26 @@ void CourseSelectWindow::OnCancelClicked() { Destroy(); }
 
 void CourseSelectWindow::OnExitClicked() { Destroy(); }
 
+// A catalogue that cannot be read lists nothing: the user was told when the window opened why the
+// database or its catalogue cannot be used, and a passing failure (the file busy) is tried again
+// at the next pick. Standard error has the detail.
+bool CourseSelectWindow::OpenCatalogue() {
+  records_.Attach(connection_);
+  records_.Open(practiceState.currentSql, 1);
+  platform::Result<> opened = records_.MoveFirst();
+  if (!opened) LogDatabaseProblem("reading the catalogue", opened.Error());
+  return opened.Succeeded();
+}
+
+// A field that cannot be read shows as empty, as for the catalogue above.
 const std::string& CourseSelectWindow::ReadField(std::string_view field) {
-  records_.ReadField(field, practiceState.courseFieldValue);
+  if (platform::Result<> read = records_.ReadField(field, practiceState.courseFieldValue); !read) {
+    LogDatabaseProblem("reading the catalogue", read.Error());
+  }
   return practiceState.courseFieldValue;
 }
+
+// A set that was only read holds nothing to store, so closing it cannot fail.
+void CourseSelectWindow::CloseAfterReading() { static_cast<void>(records_.Close()); }
 
 }  // namespace quorvane

@@ -28,6 +28,9 @@ class CourseSelectWindow : public platform::Window {
 
   // Reads a field of 记录集1's current record into the practice record's course field value.
   const std::string& ReadField(std::string_view field);
+  // Opens 记录集1 on the statement in the practice record; false when it cannot be read.
+  bool OpenCatalogue();
+  void CloseAfterReading();
 
   platform::Connection connection_;  // 数据库连接1
   platform::RecordSet records_;      // 记录集1

@@ -4,6 +4,7 @@
 #include "platform/text/number.h"
 #include "platform/text/text.h"
 #include "practice/data_names.h"
+#include "practice/database_problem.h"
 #include "practice/real_comparison.h"
 #include "topic_practice/course_select_window.h"
 
@@ -42,10 +43,17 @@ void TopicPracticeWindow::OnWindowCreated() {
   InitWindowData();
 }
 
-// A course of the afternoon category is read only: its answer sheet stays out of sight.
+// A course of the afternoon category is read only: its answer sheet stays out of sight. A database
+// or course table it cannot use, also one that became so after the course window opened, is named
+// to the user once, and the window opens empty.
 void TopicPracticeWindow::InitWindowData() {
-  // The course window, which opened the database first, has told the user what is wrong with it.
-  static_cast<void>(OpenDatabaseAndListPapers());
+  platform::Result<> usable = OpenDatabase();
+  if (usable) usable = CheckQuestionTable();
+  if (!usable) {
+    ReportDatabaseProblem(kCannotOpenDatabase, "", usable.Error(), practiceState.questionTable);
+  }
+  // The paper list is out of the user's reach here: what it lacks changes nothing they see.
+  static_cast<void>(ListPapers());
   bool afternoon = practiceState.topicCategory == names::kAfternoonCategory;
   practiceState.examHalf = afternoon ? names::kAfternoon : names::kMorning;
   functionTabs_.SetVisible(!afternoon);
@@ -64,6 +72,10 @@ void TopicPracticeWindow::OnExitClicked() {
   if (auto* courses = Window::OpenInstance<CourseSelectWindow>()) courses->SetVisible(true);
 }
 
+std::span<const std::string_view> TopicPracticeWindow::QuestionFields() const {
+  return names::kCourseQuestionFields;
+}
+
 std::string TopicPracticeWindow::CourseStatement() const {
   return platform::Sql::SelectAll(practiceState.questionTable)
       .Where(names::kMark, practiceState.examHalf)
@@ -77,8 +89,9 @@ std::string TopicPracticeWindow::CourseStatement() const {
 void TopicPracticeWindow::LoadQuestionList() {
   platform::ListView& list = questionList_.List();
   if (list.ItemCount() == 0) rowOfQuestion_.clear();
-  records_.Open(practiceState.currentSql, 1);
-  records_.MoveFirst();
+  practiceState.firstQuestionNo = 0;
+  practiceState.lastQuestionNo = 0;
+  if (!OpenQuestionList()) return;
   practiceState.firstQuestionNo = Truncate(ToNumber(ReadField(names::kNumber)));
   while (records_.AtEnd() == 0) {
     int row = AppendQuestionRow();
@@ -89,7 +102,7 @@ void TopicPracticeWindow::LoadQuestionList() {
   }
   records_.MoveLast();
   practiceState.lastQuestionNo = Truncate(ToNumber(ReadField(names::kNumber)));
-  records_.Close();
+  CloseAfterReading();
 }
 
 // A course need not start at 1 nor run without gaps: the row is looked up by its whole number;
@@ -130,7 +143,7 @@ std::optional<std::string> TopicPracticeWindow::PreviousPageQuestion(double page
 // at the course's first question.
 void TopicPracticeWindow::OnClearAnswersClicked() {
   practiceState.currentSql = CourseStatement();
-  ResetAnswersOfCurrentStatement();
+  if (!ResetAnswersOfCurrentStatement()) return;
   EmptyQuestionList();
   contentTabs_.Tabs().SetCurrentTab(static_cast<int>(ContentTab::QuestionTab));
   practiceState.viewState = ViewState::QuestionsLoaded;

@@ -23,6 +23,7 @@ class TopicPracticeWindow : public PracticeWindow {
   // The course's statement: its questions of one half and one category.
   std::string CourseStatement() const;
 
+  std::span<const std::string_view> QuestionFields() const override;
   void LoadQuestionList() override;
   int ListRowOf(const std::string& questionNo) override;
   std::optional<std::string> NextPageQuestion(double pageId) override;

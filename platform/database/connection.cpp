@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/database/record_set.h"
+#include "platform/database/sql.h"
 
 namespace platform {
 
@@ -19,8 +20,10 @@ Result<> Connection::Open(const std::filesystem::path& file, std::string_view /*
   return {};
 }
 
+// What a set still holds is stored as at its own close; the windows store their writes before, where
+// they can tell the user.
 void Connection::Close() {
-  for (RecordSet* recordSet : recordSets_) recordSet->Close();
+  for (RecordSet* recordSet : recordSets_) static_cast<void>(recordSet->Close());
   database_.reset();
 }
 
@@ -30,7 +33,9 @@ Result<> Connection::CheckTable(std::string_view table) const {
   if (!database_) return Failure{FailureKind::Unreadable, "no database is open"};
   Result<sqlite3_stmt*> statement = database_->Prepared(
       "SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE");
-  if (!statement) return Failure{FailureKind::Unreadable, statement.Error().detail};
+  if (!statement) {
+    return Failure{BusyOr(statement.Error(), FailureKind::Unreadable), statement.Error().detail};
+  }
   ResetWhenDone reset(statement.Value());
   sqlite3_bind_text64(statement.Value(), 1, table.data(), table.size(), SQLITE_STATIC, SQLITE_UTF8);
   switch (sqlite3_step(statement.Value())) {
@@ -42,6 +47,30 @@ Result<> Connection::CheckTable(std::string_view table) const {
     default:
       return database_->Failed(FailureKind::Unreadable, "reading its tables");
   }
+}
+
+Result<> Connection::CheckFields(std::string_view table,
+                                 std::span<const std::string_view> fields) const {
+  if (Result<> found = CheckTable(table); !found) return found;
+  Result<sqlite3_stmt*> statement = database_->Prepared(Sql::SelectAll(table).Text());
+  if (!statement) {
+    return Failure{BusyOr(statement.Error(), FailureKind::Unreadable), statement.Error().detail};
+  }
+  const int columns = sqlite3_column_count(statement.Value());
+  for (std::string_view field : fields) {
+    bool found = false;
+    for (int column = 0; column < columns && !found; ++column) {
+      const char* name = sqlite3_column_name(statement.Value(), column);
+      found = name != nullptr && field == name;
+    }
+    if (!found) {
+      return Failure{FailureKind::NoSuchField,
+                     database_->File() + ": table " + std::string(table) + " has no field " +
+                         std::string(field),
+                     std::string(field)};
+    }
+  }
+  return {};
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -31,9 +32,12 @@ class Connection {
   bool IsOpen() const;
 
   // Whether the open database has a table or view of that name, matched as SQLite matches names
-  // in a statement. Fails with NoSuchTable when it has none, and with Unreadable when no database
-  // is open or its schema cannot be read.
+  // in a statement. Fails with NoSuchTable when it has none, with Busy when another program holds
+  // the file, and with Unreadable when no database is open or its schema cannot be read.
   Result<> CheckTable(std::string_view table) const;
+  // Whether the table has each of the fields, under the names its records' fields are read by.
+  // Fails as CheckTable does, and with NoSuchField naming the first field it lacks.
+  Result<> CheckFields(std::string_view table, std::span<const std::string_view> fields) const;
 
  private:
   friend class RecordSet;  // binds itself, and reaches the database through it

@@ -9,7 +9,7 @@ namespace {
 
 // Two windows hold connections to the file at once; a write of one waits this long for a
 // moment's read of the other instead of failing.
-constexpr int kBusyTimeoutMilliseconds = 5000;
+int lockWaitMilliseconds = 5000;
 
 // Statement texts carry their values, so the kept statements are bounded; a window uses a few
 // dozen at most.
@@ -41,6 +41,10 @@ Result<> CheckFile(const std::filesystem::path& file) {
 
 }  // namespace
 
+void Database::SetLockWait(std::chrono::milliseconds wait) {
+  lockWaitMilliseconds = static_cast<int>(wait.count());
+}
+
 Result<std::unique_ptr<Database>> Database::OpenExisting(const std::filesystem::path& file) {
   if (Result<> usable = CheckFile(file); !usable) return usable.Error();
   sqlite3* handle = nullptr;
@@ -50,7 +54,7 @@ Result<std::unique_ptr<Database>> Database::OpenExisting(const std::filesystem::
   const int opened = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
   std::unique_ptr<Database> database(new Database(handle, file.string()));  // closes it in any case
   if (opened != SQLITE_OK) return database->OpenFailed();
-  sqlite3_busy_timeout(handle, kBusyTimeoutMilliseconds);
+  sqlite3_busy_timeout(handle, lockWaitMilliseconds);
   // A double-quoted name is then always a name, never a text: a quoted field that does not
   // exist makes the statement fail instead of comparing with its own name.
   sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -80,13 +84,15 @@ Result<sqlite3_stmt*> Database::Prepared(std::string_view sql) {
 
 Result<> Database::Execute(std::string_view sql, FailureKind kind) {
   Result<sqlite3_stmt*> statement = Prepared(sql);
-  if (!statement) return Failure{kind, statement.Error().detail};
+  if (!statement) return Failure{BusyOr(statement.Error(), kind), statement.Error().detail};
   ResetWhenDone reset(statement.Value());
   if (sqlite3_step(statement.Value()) != SQLITE_DONE) return Failed(kind, sql);
   return {};
 }
 
+// A file another program holds is busy, whatever the operation was.
 Failure Database::Failed(FailureKind kind, std::string_view what) const {
+  if (IsBusy(sqlite3_extended_errcode(handle_))) kind = FailureKind::Busy;
   return Failure{kind, file_ + ": " + std::string(what) + ": " + sqlite3_errmsg(handle_)};
 }
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -21,6 +22,9 @@ class Database {
   // no file, NotADatabase when it is empty, no database or a damaged one, and Unreadable when it
   // cannot be read (a folder, permissions, I/O). Never creates, repairs or changes the file.
   static Result<std::unique_ptr<Database>> OpenExisting(const std::filesystem::path& file);
+  // How long the files opened from now on wait for a lock another connection holds before an
+  // operation fails as Busy; five seconds unless set. Tests of a locked file set it short.
+  static void SetLockWait(std::chrono::milliseconds wait);
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -36,7 +40,8 @@ class Database {
   // Runs one statement that returns no rows; fails with the given kind when it does not complete.
   Result<> Execute(std::string_view sql, FailureKind kind);
 
-  // A failure of the given kind: "<file>: <what>: <SQLite's last message>".
+  // A failure of the given kind, or Busy when SQLite's last error is a lock held past the wait:
+  // "<file>: <what>: <SQLite's last message>".
   Failure Failed(FailureKind kind, std::string_view what) const;
   // A failure to read, of the kind ReadFailureKind gives for SQLite's last error.
   Failure ReadFailed(std::string_view what) const;
@@ -49,5 +54,11 @@ class Database {
   std::string file_;  // for failure details
   std::map<std::string, StatementHandle, std::less<>> statements_;
 };
+
+// The failure's kind when another program held the file, else the kind given: for an operation
+// that names its failures by what it was doing.
+inline FailureKind BusyOr(const Failure& failure, FailureKind kind) {
+  return failure.kind == FailureKind::Busy ? FailureKind::Busy : kind;
+}
 
 }  // namespace platform

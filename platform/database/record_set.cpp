@@ -7,25 +7,36 @@
 
 namespace platform {
 
+namespace {
+
+Failure NoDatabase() { return Failure{FailureKind::Unreadable, "no database is open"}; }
+
+}  // namespace
+
+// A set that goes away stores what it still holds, as Close; the windows store their writes
+// before, where they can tell the user.
 RecordSet::~RecordSet() {
-  Close();
+  static_cast<void>(Close());
   Detach();
 }
 
+// The windows attach a set before they query it, with nothing written to it.
 void RecordSet::Attach(Connection& connection) {
-  Close();
+  static_cast<void>(Close());
   Detach();
   connection_ = &connection;
   connection.recordSets_.push_back(this);
 }
 
 void RecordSet::Open(std::string_view sql, int /*mode*/) {
-  Close();
+  static_cast<void>(Close());
   sql_ = sql;
 }
 
-void RecordSet::MoveFirst() {
+Result<> RecordSet::MoveFirst() {
   if (!Records().records.empty()) current_ = 0;
+  if (fetchFailure_) return *fetchFailure_;
+  return {};
 }
 
 void RecordSet::MoveNext() {
@@ -38,73 +49,110 @@ void RecordSet::MoveLast() {
 
 int RecordSet::AtEnd() { return HasCurrentRecord() ? 0 : 1; }
 
-// A query that cannot run has no records to count.
-int RecordSet::RecordCount() {
-  if (fetched_) return static_cast<int>(records_.records.size());
+// A count that fails is tried again when asked again.
+Result<int> RecordSet::RecordCount() {
+  if (fetched_ || sql_.empty()) {
+    Records();
+    if (fetchFailure_) return *fetchFailure_;
+    return static_cast<int>(records_.records.size());
+  }
   if (!count_) {
-    Result<int> counted = CanRun() ? CountRecords(*connection_->database_, sql_) : Result<int>(0);
-    count_ = counted ? counted.Value() : 0;
+    Result<int> counted = CanRun() ? CountRecords(*connection_->database_, sql_) : NoDatabase();
+    if (!counted) return counted.Error();
+    count_ = counted.Value();
   }
   return *count_;
 }
 
-void RecordSet::ReadField(std::string_view field, std::string& target) {
+// A record gone since the set read it has no values: its fields read as empty. A closed set, or
+// one whose statement could not be built, has no query and no records.
+Result<> RecordSet::ReadField(std::string_view field, std::string& target) {
+  target.clear();
+  if (sql_.empty()) return {};  // no query, no records
   const std::size_t index = FieldIndex(field);
-  const std::optional<std::size_t> values =
-      index < records_.fields.size() ? CurrentValues() : std::nullopt;
-  if (!values) {
-    target.clear();
-    return;
+  if (fetchFailure_) return *fetchFailure_;
+  if (index == records_.fields.size()) return NoSuchField(field);
+  const std::optional<std::size_t> values = CurrentValues();
+  if (values) {
+    records_.values.ReadText(*values + index, target);
+    return {};
   }
-  records_.values.ReadText(*values + index, target);
+  if (valuesFailure_ && HasCurrentRecord()) return *valuesFailure_;
+  return {};
 }
 
 // The write is shown in the record's values, when it has them; the writer keeps it for the
 // values read later, and to store.
-void RecordSet::WriteField(std::string_view field, std::string_view text) {
+Result<> RecordSet::WriteField(std::string_view field, std::string_view text) {
+  if (writeFailure_) return *writeFailure_;
   const std::size_t index = FieldIndex(field);
-  if (!HasCurrentRecord() || index == records_.fields.size()) return;
+  if (fetchFailure_) return FailWrites(*fetchFailure_);
+  if (!HasCurrentRecord()) return FailWrites(Failure{FailureKind::Refused, "no record to write"});
+  if (index == records_.fields.size()) return FailWrites(NoSuchField(field));
   const std::size_t firstValue = records_.records[current_].firstValue;
   if (firstValue != FetchedRecord::kNoValues) records_.values.Replace(firstValue + index, text);
   writer_.Write(current_, index, text);
+  return {};
 }
 
 Result<> RecordSet::Update() {
+  if (writeFailure_) {
+    Failure failure = std::move(*writeFailure_);
+    writeFailure_.reset();
+    return failure;
+  }
   if (!writer_.HasWrites()) return {};
   // Writes are only made to fetched records, and a connection closes its sets before it closes.
   return writer_.Commit(*connection_->database_, records_);
 }
 
-// Writes that could not be stored are dropped with their records; callers that write store them
-// with Update first and learn the outcome there.
-void RecordSet::Close() {
-  static_cast<void>(Update());
+Result<> RecordSet::Close() {
+  Result<> stored = Update();
   sql_.clear();
   fetched_ = false;
+  fetchFailure_.reset();
   count_.reset();
   missingValuesRead_ = false;
+  valuesFailure_.reset();
   records_.Clear();
   current_ = 0;
+  return stored;
 }
 
 bool RecordSet::CanRun() const { return connection_ != nullptr && connection_->IsOpen(); }
 
-// A query that cannot run leaves the set empty.
+// A query that cannot run leaves the set empty; a closed set has no query, and no records.
 FetchedRecords& RecordSet::Records() {
   if (!fetched_) {
     fetched_ = true;
-    if (CanRun()) static_cast<void>(Fetch(*connection_->database_, sql_, records_));
+    if (sql_.empty()) return records_;
+    Result<> fetched = CanRun() ? Fetch(*connection_->database_, sql_, records_) : NoDatabase();
+    if (!fetched) fetchFailure_ = fetched.Error();
   }
   return records_;
 }
 
+Failure RecordSet::NoSuchField(std::string_view field) const {
+  return Failure{FailureKind::NoSuchField,
+                 connection_->database_->File() + ": no field " + std::string(field) + " in " +
+                     sql_,
+                 std::string(field)};
+}
+
+Result<> RecordSet::FailWrites(Failure failure) {
+  writer_.Forget();
+  writeFailure_ = failure;
+  return failure;
+}
+
 // Values missing are read once for all records that lack them, and show the writes made to them.
-// A record gone since, or whose values cannot be read, has none: its fields read as empty.
+// A record gone since, or whose values cannot be read, has none.
 std::optional<std::size_t> RecordSet::CurrentValues() {
   if (!HasCurrentRecord()) return std::nullopt;
   if (records_.records[current_].firstValue == FetchedRecord::kNoValues && !missingValuesRead_) {
     missingValuesRead_ = true;
-    static_cast<void>(ReadMissingValues(*connection_->database_, sql_, records_));
+    Result<> read = ReadMissingValues(*connection_->database_, sql_, records_);
+    if (!read) valuesFailure_ = read.Error();
     writer_.ShowIn(records_);
   }
   const std::size_t firstValue = records_.records[current_].firstValue;

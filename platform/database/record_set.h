@@ -25,7 +25,12 @@ class Connection;
 // end of the set or of its connection. A clearing loop over a whole half is thus one commit.
 //
 // Without a current record (empty set, a query that could not run, moved past the end) AtEnd is
-// non-zero, fields read as the empty text, and writes, Update and moves change nothing.
+// non-zero, fields read as the empty text, and moves change nothing.
+//
+// Every failure reaches the caller: a query that cannot run (MoveFirst, ReadField, RecordCount), a
+// field the records lack (ReadField, WriteField), and writes that are not stored (Update, Close).
+// A set whose write failed stores none of its pending writes, so that no record is ever stored
+// with only some of the fields written to it.
 class RecordSet {
  public:
   RecordSet() = default;
@@ -35,32 +40,47 @@ class RecordSet {
 
   void Attach(Connection& connection);
 
-  // Replaces what the set held with the records of a query; the first becomes current.
-  // The mode is always 1: records the caller may write.
+  // Replaces what the set held with the records of a query; the first becomes current. What the
+  // set held is closed first, as by Close; the callers that write close or update before the next
+  // query and learn the outcome there. The mode is always 1: records the caller may write.
   void Open(std::string_view sql, int mode);
 
-  void MoveFirst();
+  // Goes to the first record; fails, leaving the set empty, when the query cannot run: no
+  // connection, a missing table or field (Refused), a file another program holds (Busy) or that
+  // cannot be read.
+  Result<> MoveFirst();
   void MoveNext();
   void MoveLast();
-  int AtEnd();        // 0 while there is a current record
-  int RecordCount();  // the exact number of records
+  int AtEnd();  // 0 while there is a current record
+  // The exact number of records; fails as MoveFirst.
+  Result<int> RecordCount();
 
-  // The field of the current record as text; "" for a missing field or value.
-  void ReadField(std::string_view field, std::string& target);
-  void WriteField(std::string_view field, std::string_view text);
+  // The field of the current record as text; "" for a missing value and without a current record.
+  // Fails, giving "", when the query could not run or the record's values could not be read, and
+  // with NoSuchField when the records have no such field.
+  Result<> ReadField(std::string_view field, std::string& target);
+  // Sets a field of the current record. Fails as ReadField, and with Refused without a current
+  // record; the set then drops its pending writes and its next Update or Close fails the same way.
+  Result<> WriteField(std::string_view field, std::string_view text);
   // Stores the writes: on disk when it returns. Succeeds when there was nothing to store; fails
-  // with NotStored when the writes did not reach the file (locked past the wait, read-only, gone)
-  // and with Refused when the records cannot be addressed safely (no rowid of their own, not
-  // whole records of one table). The writes are forgotten either way.
+  // with NotStored when the writes did not reach the file (read-only, full, gone), Busy when
+  // another program held it past the wait, and Refused when the records cannot be addressed
+  // safely (no rowid of their own, not whole records of one table). The writes are forgotten
+  // either way.
   Result<> Update();
-  void Close();  // stores the writes, then holds no records
+  // Stores the writes as Update does, with the same outcome, then holds no records.
+  Result<> Close();
 
  private:
   friend class Connection;  // closes and unbinds its record sets when it goes away
 
   bool CanRun() const;
-  // The records of the query opened, fetched now if they were not yet.
+  // The records of the query opened, fetched now if they were not yet; none when it failed.
   FetchedRecords& Records();
+  // The failure of a field the records lack.
+  Failure NoSuchField(std::string_view field) const;
+  // Why the write fails; the pending writes are dropped from then on.
+  Result<> FailWrites(Failure failure);
   // The values of the current record, read now if they were not yet; nothing when it is gone.
   std::optional<std::size_t> CurrentValues();
   bool HasCurrentRecord();
@@ -70,8 +90,11 @@ class RecordSet {
   Connection* connection_ = nullptr;
   std::string sql_;                 // the query opened
   bool fetched_ = false;            // whether its records are fetched
+  std::optional<Failure> fetchFailure_;  // why its records could not be fetched or counted
   std::optional<int> count_;        // its records counted before they were fetched
   bool missingValuesRead_ = false;  // whether values of records fetched without them were read
+  std::optional<Failure> valuesFailure_;  // why those values could not be read
+  std::optional<Failure> writeFailure_;   // why a write failed: nothing pending is stored
   FetchedRecords records_;
   std::size_t current_ = 0;
   RecordWriter writer_;

@@ -46,7 +46,9 @@ Result<> StoreTexts(Database& database, const WriteTarget& target, const FieldTe
   const std::optional<std::string> sql = UpdateStatement(target, fields);
   if (!sql) return Failure{FailureKind::Refused, database.File() + ": unquotable table or column"};
   Result<sqlite3_stmt*> statement = database.Prepared(*sql);
-  if (!statement) return Failure{FailureKind::NotStored, statement.Error().detail};
+  if (!statement) {
+    return Failure{BusyOr(statement.Error(), FailureKind::NotStored), statement.Error().detail};
+  }
   ResetWhenDone reset(statement.Value());
   int parameter = 0;
   for (const auto& [field, text] : fields) {
@@ -121,11 +123,15 @@ void RecordWriter::ShowIn(FetchedRecords& records) const {
 Result<> RecordWriter::Commit(Database& database, const FetchedRecords& records) {
   if (writes_.empty()) return {};
   Result<> stored = Store(database, records);
+  Forget();
+  return stored;
+}
+
+void RecordWriter::Forget() {
   writes_.clear();
   texts_.clear();
   textIndex_.clear();
   lastTextOfField_.clear();
-  return stored;
 }
 
 Result<> RecordWriter::Store(Database& database, const FetchedRecords& records) {

@@ -29,6 +29,8 @@ class RecordWriter {
   // A later write to the same field of the same record replaces the earlier one.
   void Write(std::size_t record, std::size_t field, std::string_view text);
   bool HasWrites() const { return !writes_.empty(); }
+  // Forgets every write, keeping the memory for the next ones.
+  void Forget();
 
   // Puts the texts written into the values of the records, where they have values.
   void ShowIn(FetchedRecords& records) const;

@@ -12,8 +12,14 @@ bool OnlyBlanks(std::string_view text) {
 
 }  // namespace
 
+bool IsBusy(int sqliteCode) {
+  const int primary = sqliteCode & 0xff;  // the primary code of an extended one
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 FailureKind ReadFailureKind(int sqliteCode) {
-  switch (sqliteCode & 0xff) {  // the primary code of an extended one
+  if (IsBusy(sqliteCode)) return FailureKind::Busy;
+  switch (sqliteCode & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
       return FailureKind::NotADatabase;

@@ -32,8 +32,11 @@ class ResetWhenDone {
 // is Unreadable or NotADatabase. The detail is SQLite's message.
 Result<StatementHandle> PrepareOne(sqlite3* database, std::string_view sql);
 
-// The kind of a failure to read the file: NotADatabase for a file that is no database or a
-// damaged one, Unreadable for everything else (permissions, I/O, a lock held past the wait).
+// Whether SQLite's code says another connection held the file locked past the wait.
+bool IsBusy(int sqliteCode);
+
+// The kind of a failure to read the file: Busy for a lock held past the wait, NotADatabase for a
+// file that is no database or a damaged one, Unreadable for everything else (permissions, I/O).
 FailureKind ReadFailureKind(int sqliteCode);
 
 }  // namespace platform

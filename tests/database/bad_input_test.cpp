@@ -22,12 +22,13 @@ using platform::Sql;
 std::vector<std::string> UseEveryOperation(RecordSet& records, const std::string& sql) {
   std::vector<std::string> listed = ListField(records, sql, "bianhao");
   records.Open(sql, 1);
+  // Whether each succeeds depends on the statement; that none crashes is the point here.
   std::string value;
-  records.ReadField("daan", value);
+  static_cast<void>(records.ReadField("daan", value));
   records.MoveLast();
-  records.MoveFirst();
-  records.RecordCount();
-  records.Close();
+  static_cast<void>(records.MoveFirst());
+  static_cast<void>(records.RecordCount());
+  static_cast<void>(records.Close());
   return listed;
 }
 
@@ -57,14 +58,16 @@ TEST_P(BadDatabaseFileTest, SaysWhyGivesEmptySetsAndLeavesTheFileAlone) {
     EXPECT_FALSE(connection.IsOpen());
     records.Attach(connection);
     for (const std::string& sql : {Sql::SelectAll("biao").Text(), HalfOf(kPaperTable, "上午")}) {
+      // Every operation says that no database is open, and the set stays empty.
       records.Open(sql, 1);
       EXPECT_NE(records.AtEnd(), 0);
-      EXPECT_EQ(records.RecordCount(), 0);
+      EXPECT_EQ(CountOf(records), -1);
+      ExpectFailure(records.MoveFirst(), FailureKind::Unreadable);
       std::string value = "old";
-      records.ReadField("bianhao", value);
+      ExpectFailure(records.ReadField("bianhao", value), FailureKind::Unreadable);
       EXPECT_EQ(value, "");
-      records.WriteField("ni", "A");
-      EXPECT_TRUE(records.Update());  // nothing was written, so nothing fails
+      ExpectFailure(records.WriteField("ni", "A"), FailureKind::Unreadable);
+      ExpectFailure(records.Update(), FailureKind::Unreadable);
       EXPECT_TRUE(UseEveryOperation(records, sql).empty());
     }
   }
@@ -176,13 +179,13 @@ TEST(ConnectionTest, ReopeningStoresPendingWritesFirst) {
   EXPECT_TRUE(connection.Open(database.File(), ""));
   records.Attach(connection);
   records.Open(Question("12", "上午"), 1);
-  records.WriteField("ni", "B");
+  EXPECT_TRUE(records.WriteField("ni", "B"));
   EXPECT_TRUE(connection.Open(database.File(), ""));
   EXPECT_EQ(TestDatabase(database.File())
                 .Value("SELECT ni FROM \"" + kPaperTable + "\" WHERE bianhao = '12'"),
             "B");
   records.Open(Question("12", "上午"), 1);  // still attached, on the reopened file
-  EXPECT_EQ(records.RecordCount(), 1);
+  EXPECT_EQ(CountOf(records), 1);
 }
 
 // --- Statements that cannot run, or are not queries ---
@@ -202,11 +205,19 @@ TEST_P(StatementThatCannotRunTest, GivesAnEmptySetAndChangesNothing) {
   const std::string before = FileBytes(database_.File());
   records_.Open(sql, 1);
   EXPECT_NE(records_.AtEnd(), 0);
-  EXPECT_EQ(records_.RecordCount(), 0);
+  // A statement that could not be built (an empty table name) is no query: an empty set, and
+  // nothing that fails. Every other one fails, saying so.
+  if (sql.empty()) {
+    EXPECT_EQ(CountOf(records_), 0);
+    EXPECT_TRUE(records_.MoveFirst());
+  } else {
+    EXPECT_EQ(CountOf(records_), -1);
+    ExpectFailure(records_.MoveFirst(), FailureKind::Refused);
+  }
   EXPECT_TRUE(UseEveryOperation(records_, sql).empty());
   records_.Open(Sql::SelectAll("biao").Text(), 1);  // the connection still works
-  EXPECT_EQ(records_.RecordCount(), 2);
-  records_.Close();
+  EXPECT_EQ(CountOf(records_), 2);
+  EXPECT_TRUE(records_.Close());
   EXPECT_EQ(FileBytes(database_.File()), before);
   EXPECT_FALSE(HasSideFiles(database_.File()));
   EXPECT_FALSE(std::filesystem::exists("other.db"));  // ATTACH would create it here
@@ -295,7 +306,7 @@ class OddTableWriteTest : public DatabaseTest, public ::testing::WithParamInterf
 
 TEST_P(OddTableWriteTest, AnswerReachesExactlyThatTable) {
   records_.Open(Sql::SelectAll(GetParam()).Where("bianhao", "own").Text(), 1);
-  records_.WriteField("ni", "C");
+  EXPECT_TRUE(records_.WriteField("ni", "C"));
   EXPECT_TRUE(records_.Update());
   for (const std::string& table : kOddTableNames) {
     EXPECT_EQ(TestDatabase(database_.File()).Value("SELECT ni FROM " + QuotedName(table)),

@@ -13,20 +13,27 @@
 
 namespace database_test {
 
-// The windows' list form: Open, MoveFirst, read while AtEnd is 0, MoveNext; Close.
+// The windows' list form: Open, MoveFirst, read while AtEnd is 0, MoveNext; Close. A statement that
+// cannot run lists nothing; the tests of failures ask MoveFirst and ReadField themselves.
 inline std::vector<std::string> ListField(platform::RecordSet& records, std::string_view sql,
                                           std::string_view field) {
   std::vector<std::string> values;
   std::string value;
   records.Open(sql, 1);
-  records.MoveFirst();
+  static_cast<void>(records.MoveFirst());
   while (records.AtEnd() == 0) {
-    records.ReadField(field, value);
+    static_cast<void>(records.ReadField(field, value));
     values.push_back(value);
     records.MoveNext();
   }
-  records.Close();
+  static_cast<void>(records.Close());
   return values;
+}
+
+// The records counted, or -1 when they could not be counted.
+inline int CountOf(platform::RecordSet& records) {
+  const platform::Result<int> counted = records.RecordCount();
+  return counted ? counted.Value() : -1;
 }
 
 // A failure of that kind, with one line of detail for standard error.

@@ -7,6 +7,7 @@
 namespace database_test {
 namespace {
 
+using platform::FailureKind;
 using platform::Sql;
 
 std::vector<std::string> Numbers(int first, int last) {
@@ -30,7 +31,7 @@ TEST_F(RecordSetReadTest, LongListGivesEveryRecord) {
   records_.Open(Sql::SelectAll(kLongTable).Text(), 1);
   records_.MoveLast();
   std::string value;
-  records_.ReadField("bianhao", value);
+  EXPECT_TRUE(records_.ReadField("bianhao", value));
   EXPECT_EQ(value, std::to_string(kLongTableCount));
 }
 
@@ -48,13 +49,13 @@ TEST_F(RecordSetReadTest, RecordsChangedBeforeTheirValuesWereRead) {
                "UPDATE " +
                table + " SET ni = '未答' WHERE bianhao = '1300'");
   std::string value = "old";
-  records_.ReadField("bianhao", value);
+  EXPECT_TRUE(records_.ReadField("bianhao", value));
   EXPECT_EQ(value, "");
   EXPECT_EQ(records_.AtEnd(), 0);
   std::vector<std::string> listed;
-  records_.MoveFirst();
+  EXPECT_TRUE(records_.MoveFirst());
   while (records_.AtEnd() == 0) {
-    records_.ReadField("bianhao", value);
+    EXPECT_TRUE(records_.ReadField("bianhao", value));
     listed.push_back(value);
     records_.MoveNext();
   }
@@ -77,8 +78,8 @@ TEST_F(RecordSetReadTest, OneRecordIsReadWithoutMoving) {
   records_.Open(Question("8", "上午"), 1);
   std::string page;
   std::string count;
-  records_.ReadField("biaoshi2", page);
-  records_.ReadField("动态常量", count);
+  EXPECT_TRUE(records_.ReadField("biaoshi2", page));
+  EXPECT_TRUE(records_.ReadField("动态常量", count));
   EXPECT_EQ(page, "6");
   EXPECT_EQ(count, "5");  // stored as the real 5.0
 }
@@ -89,15 +90,15 @@ TEST_F(RecordSetReadTest, TopicListTakesFirstAndLastNumber) {
   std::string first;
   std::string last;
   records_.Open(sql, 1);
-  records_.ReadField("bianhao", first);
-  records_.MoveFirst();
+  EXPECT_TRUE(records_.ReadField("bianhao", first));
+  EXPECT_TRUE(records_.MoveFirst());
   int listed = 0;
   while (records_.AtEnd() == 0) {
     ++listed;
     records_.MoveNext();
   }
   records_.MoveLast();
-  records_.ReadField("bianhao", last);
+  EXPECT_TRUE(records_.ReadField("bianhao", last));
   EXPECT_EQ(first, "41");
   EXPECT_EQ(last, "75");
   EXPECT_EQ(listed, 35);
@@ -106,9 +107,9 @@ TEST_F(RecordSetReadTest, TopicListTakesFirstAndLastNumber) {
 
 TEST_F(RecordSetReadTest, CountIsExactRightAfterOpen) {
   records_.Open(UnansweredOf("上午"), 1);
-  EXPECT_EQ(records_.RecordCount(), kMorningCount);
+  EXPECT_EQ(CountOf(records_), kMorningCount);
   records_.Open(UnansweredOf("下午"), 1);
-  EXPECT_EQ(records_.RecordCount(), kAfternoonCount);
+  EXPECT_EQ(CountOf(records_), kAfternoonCount);
 }
 
 // The count right after Open is the number of records the list loop then gives, whatever the
@@ -123,14 +124,15 @@ TEST_F(RecordSetReadTest, CountIsTheNumberOfRecordsListed) {
       {"SELECT * FROM biao WHERE biaoshi = '2023s' UNION ALL SELECT * FROM biao", 3},
       {"SELECT biaoshi FROM \"" + kPaperTable + "\" GROUP BY biaoshi", 2},
       {"PRAGMA table_info(biao)", 2},
-      {"SELECT * FROM biao) UNION SELECT 1 FROM (SELECT 1", 0},
-      {"SELECT * FROM nosuchtable", 0},
+      {"SELECT * FROM biao) UNION SELECT 1 FROM (SELECT 1", -1},  // cannot run: no count
+      {"SELECT * FROM nosuchtable", -1},
   };
   for (const auto& [sql, count] : statements) {
     SCOPED_TRACE(sql);
     records_.Open(sql, 1);
-    EXPECT_EQ(records_.RecordCount(), count);
-    EXPECT_EQ(ListField(records_, sql, "biaoshi").size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(CountOf(records_), count);
+    EXPECT_EQ(ListField(records_, sql, "biaoshi").size(),
+              static_cast<std::size_t>(std::max(count, 0)));
   }
 }
 
@@ -154,7 +156,7 @@ TEST_F(RecordSetReadTest, EveryValueReadsAsText) {
       {"b", "上午"}};
   for (const auto& [field, text] : expected) {
     std::string value = "old";
-    records_.ReadField(field, value);
+    EXPECT_TRUE(records_.ReadField(field, value));
     EXPECT_EQ(value, text) << field;
   }
 }
@@ -163,11 +165,14 @@ TEST_F(RecordSetReadTest, FieldNamesMatchExactly) {
   records_.Open(Question("1", "上午"), 1);
   std::string value = "old";
   for (const char* field : {"BIANHAO", "bianhao ", "", "rowid", "nosuchfield"}) {
+    SCOPED_TRACE(field);
     value = "old";
-    records_.ReadField(field, value);
-    EXPECT_EQ(value, "") << field;
+    const platform::Result<> read = records_.ReadField(field, value);
+    ExpectFailure(read, FailureKind::NoSuchField);
+    if (!read) EXPECT_EQ(read.Error().field, field);
+    EXPECT_EQ(value, "");
   }
-  records_.ReadField("bianhao", value);
+  EXPECT_TRUE(records_.ReadField("bianhao", value));
   EXPECT_EQ(value, "1");
 }
 
@@ -175,15 +180,15 @@ TEST_F(RecordSetReadTest, MoveLastAfterTheLoopRanPastTheEnd) {
   records_.Open(HalfOf(kPaperTable, "上午"), 1);
   while (records_.AtEnd() == 0) records_.MoveNext();
   std::string value = "old";
-  records_.ReadField("bianhao", value);
+  EXPECT_TRUE(records_.ReadField("bianhao", value));
   EXPECT_EQ(value, "");
   records_.MoveNext();  // past the end stays at the end
   EXPECT_NE(records_.AtEnd(), 0);
   records_.MoveLast();
-  records_.ReadField("bianhao", value);
+  EXPECT_TRUE(records_.ReadField("bianhao", value));
   EXPECT_EQ(value, "75");
-  records_.MoveFirst();
-  records_.ReadField("bianhao", value);
+  EXPECT_TRUE(records_.MoveFirst());
+  EXPECT_TRUE(records_.ReadField("bianhao", value));
   EXPECT_EQ(value, "1");
 }
 
@@ -192,10 +197,10 @@ TEST_F(RecordSetReadTest, EmptyResultHasNoCurrentRecord) {
   std::string value = "old";
   for (int move = 0; move < 3; ++move) {
     EXPECT_NE(records_.AtEnd(), 0);
-    EXPECT_EQ(records_.RecordCount(), 0);
-    records_.ReadField("bianhao", value);
+    EXPECT_EQ(CountOf(records_), 0);
+    EXPECT_TRUE(records_.ReadField("bianhao", value));
     EXPECT_EQ(value, "");
-    if (move == 0) records_.MoveFirst();
+    if (move == 0) EXPECT_TRUE(records_.MoveFirst());
     if (move == 1) records_.MoveLast();
     records_.MoveNext();
   }
@@ -205,30 +210,32 @@ TEST_F(RecordSetReadTest, OpenReplacesASetStillOpen) {
   records_.Open(HalfOf(kPaperTable, "上午"), 1);
   records_.MoveNext();
   records_.Open(Sql::SelectAll("biao").Text(), 1);
-  EXPECT_EQ(records_.RecordCount(), 2);
+  EXPECT_EQ(CountOf(records_), 2);
   std::string value;
-  records_.ReadField("biaoshi", value);
+  EXPECT_TRUE(records_.ReadField("biaoshi", value));
   EXPECT_EQ(value, "2023s");
 }
 
 TEST_F(RecordSetReadTest, CloseLeavesAnEmptySet) {
   records_.Open(HalfOf(kPaperTable, "上午"), 1);
-  records_.Close();
+  EXPECT_TRUE(records_.Close());
   std::string value = "old";
-  records_.ReadField("bianhao", value);
+  EXPECT_TRUE(records_.ReadField("bianhao", value));
   EXPECT_EQ(value, "");
   EXPECT_NE(records_.AtEnd(), 0);
-  EXPECT_EQ(records_.RecordCount(), 0);
+  EXPECT_EQ(CountOf(records_), 0);
 }
 
 TEST(RecordSetWithoutConnectionTest, StaysEmpty) {
   platform::RecordSet records;
   records.Open(Sql::SelectAll("biao").Text(), 1);
-  records.WriteField("ni", "A");
-  EXPECT_TRUE(records.Update());  // no connection: nothing to store
+  ExpectFailure(records.MoveFirst(), FailureKind::Unreadable);
+  ExpectFailure(records.WriteField("ni", "A"), FailureKind::Unreadable);
+  ExpectFailure(records.Update(), FailureKind::Unreadable);  // the failed write, said again
+  EXPECT_TRUE(records.Update());                             // and then forgotten
   records.MoveLast();
   EXPECT_NE(records.AtEnd(), 0);
-  EXPECT_EQ(records.RecordCount(), 0);
+  EXPECT_EQ(CountOf(records), -1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 namespace database_test {
 namespace {
 
+using platform::FailureKind;
 using platform::Connection;
 using platform::RecordSet;
 using platform::Sql;
@@ -26,19 +27,19 @@ std::string CountWhere(const PracticeDatabase& database, const std::string& cond
 void Answer(RecordSet& records, const std::string& number, const std::string& letter) {
   std::string correct;
   records.Open(Question(number, "上午"), 1);
-  records.ReadField("daan", correct);
-  records.WriteField("duicuo", correct == letter ? "答对" : "答错");
-  records.WriteField("ni", letter);
+  EXPECT_TRUE(records.ReadField("daan", correct));
+  EXPECT_TRUE(records.WriteField("duicuo", correct == letter ? "答对" : "答错"));
+  EXPECT_TRUE(records.WriteField("ni", letter));
   EXPECT_TRUE(records.Update());
 }
 
 // The windows' clearing form: the list loop with two writes per record and no Update.
 void ClearLoop(RecordSet& records, const std::string& sql) {
   records.Open(sql, 1);
-  records.MoveFirst();
+  EXPECT_TRUE(records.MoveFirst());
   while (records.AtEnd() == 0) {
-    records.WriteField("ni", "未答");
-    records.WriteField("duicuo", "");
+    EXPECT_TRUE(records.WriteField("ni", "未答"));
+    EXPECT_TRUE(records.WriteField("duicuo", ""));
     records.MoveNext();
   }
 }
@@ -58,7 +59,7 @@ TEST_F(RecordSetWriteTest, AnswerIsOnDiskWhenUpdateReturns) {
   EXPECT_EQ(StoredAnswer(database_, "3"), "A/答错");
   EXPECT_EQ(CountWhere(database_, "ni <> '未答'"), "2");  // exactly the two records
   std::string letter;
-  records_.ReadField("ni", letter);  // the set stays open and reads its own write
+  EXPECT_TRUE(records_.ReadField("ni", letter));  // the set stays open and reads its own write
   EXPECT_EQ(letter, "A");
   EXPECT_FALSE(HasSideFiles(database_.File()));
 }
@@ -66,7 +67,7 @@ TEST_F(RecordSetWriteTest, AnswerIsOnDiskWhenUpdateReturns) {
 TEST_F(RecordSetWriteTest, CountSeesTheAnswerJustGiven) {
   Answer(records_, "10", "D");
   records_.Open(UnansweredOf("上午"), 1);
-  EXPECT_EQ(records_.RecordCount(), kMorningCount - 1);
+  EXPECT_EQ(CountOf(records_), kMorningCount - 1);
 }
 
 TEST_F(RecordSetWriteTest, SecondConnectionSeesACommittedAnswer) {
@@ -79,7 +80,7 @@ TEST_F(RecordSetWriteTest, SecondConnectionSeesACommittedAnswer) {
   Answer(records_, "5", "B");
   courseRecords.Open(Question("5", "上午"), 1);
   std::string letter;
-  courseRecords.ReadField("ni", letter);
+  EXPECT_TRUE(courseRecords.ReadField("ni", letter));
   EXPECT_EQ(letter, "B");
 }
 
@@ -88,7 +89,7 @@ TEST_F(RecordSetWriteTest, ClearingIsOneTransactionCommittedByClose) {
   ClearLoop(records_, HalfOf(kPaperTable, "上午"));
   // Another reader still sees every answer until the set closes...
   EXPECT_EQ(CountWhere(database_, "ni = '未答'"), std::to_string(kAfternoonCount));
-  records_.Close();
+  EXPECT_TRUE(records_.Close());
   // ...then the whole half at once; the afternoon records were never touched.
   EXPECT_EQ(CountWhere(database_, "biaoshi = '上午' AND ni = '未答' AND duicuo = ''"), "75");
   EXPECT_EQ(CountWhere(database_, "biaoshi = '下午' AND ni = '未答'"), "3");
@@ -99,7 +100,7 @@ TEST_F(RecordSetWriteTest, ClearingACourseTouchesOnlyItsCategory) {
   AnswerAllMorning(database_);
   ClearLoop(records_,
             Sql::SelectAll(kPaperTable).Where("biaoshi", "上午").And("分类", "s2").Text());
-  records_.Close();
+  EXPECT_TRUE(records_.Close());
   EXPECT_EQ(CountWhere(database_, "ni = '未答' AND 分类 = 's2'"), "35");
   EXPECT_EQ(CountWhere(database_, "ni = 'B' AND 分类 = 's1'"), "40");
 }
@@ -111,7 +112,7 @@ TEST_F(RecordSetWriteTest, ClearingWritesOnlyTheRecordsOfTheSet) {
       .Execute("UPDATE \"" + kPaperTable +
                "\" SET ni = 'C' WHERE biaoshi = '上午' AND bianhao % 3 = 0");
   ClearLoop(records_, Sql::SelectAll(kPaperTable).Where("ni", "C").Text());
-  records_.Close();
+  EXPECT_TRUE(records_.Close());
   EXPECT_EQ(CountWhere(database_, "biaoshi = '上午' AND ni = '未答' AND duicuo = ''"), "25");
   EXPECT_EQ(CountWhere(database_, "ni = 'B' AND duicuo = '答错'"), "50");
   EXPECT_EQ(CountWhere(database_, "ni = 'C'"), "0");
@@ -126,9 +127,9 @@ TEST_F(RecordSetWriteTest, ClearingIsCommittedByTheNextOpen) {
 
 TEST_F(RecordSetWriteTest, WritesToRecordsLeftBehindAreStoredToo) {
   records_.Open(HalfOf(kPaperTable, "上午"), 1);
-  records_.WriteField("ni", "D");
+  EXPECT_TRUE(records_.WriteField("ni", "D"));
   records_.MoveNext();
-  records_.WriteField("ni", "C");
+  EXPECT_TRUE(records_.WriteField("ni", "C"));
   records_.MoveLast();
   EXPECT_TRUE(records_.Update());
   EXPECT_EQ(StoredAnswer(database_, "1"), "D/");
@@ -138,32 +139,32 @@ TEST_F(RecordSetWriteTest, WritesToRecordsLeftBehindAreStoredToo) {
 
 TEST_F(RecordSetWriteTest, PendingWritesAreStoredByTheNextOpen) {
   records_.Open(Question("4", "上午"), 1);
-  records_.WriteField("ni", "A");
+  EXPECT_TRUE(records_.WriteField("ni", "A"));
   records_.Open(UnansweredOf("上午"), 1);
-  EXPECT_EQ(records_.RecordCount(), kMorningCount - 1);
+  EXPECT_EQ(CountOf(records_), kMorningCount - 1);
   EXPECT_EQ(StoredAnswer(database_, "4"), "A/");
 }
 
 TEST_F(RecordSetWriteTest, LastWriteToAFieldWins) {
   records_.Open(Question("6", "上午"), 1);
-  records_.WriteField("ni", "A");
-  records_.WriteField("ni", "B");
-  records_.WriteField("duicuo", "答对");
-  records_.WriteField("duicuo", "");
-  records_.Close();
+  EXPECT_TRUE(records_.WriteField("ni", "A"));
+  EXPECT_TRUE(records_.WriteField("ni", "B"));
+  EXPECT_TRUE(records_.WriteField("duicuo", "答对"));
+  EXPECT_TRUE(records_.WriteField("duicuo", ""));
+  EXPECT_TRUE(records_.Close());
   EXPECT_EQ(StoredAnswer(database_, "6"), "B/");
   EXPECT_EQ(CountWhere(database_, "bianhao = '6' AND typeof(duicuo) = 'text'"), "1");
 }
 
 TEST_F(RecordSetWriteTest, LaterVisitToARecordWins) {
   records_.Open(HalfOf(kPaperTable, "上午"), 1);
-  records_.WriteField("ni", "A");
-  records_.WriteField("duicuo", "答错");
+  EXPECT_TRUE(records_.WriteField("ni", "A"));
+  EXPECT_TRUE(records_.WriteField("duicuo", "答错"));
   records_.MoveNext();
-  records_.WriteField("ni", "C");
-  records_.MoveFirst();
-  records_.WriteField("ni", "B");
-  records_.Close();
+  EXPECT_TRUE(records_.WriteField("ni", "C"));
+  EXPECT_TRUE(records_.MoveFirst());
+  EXPECT_TRUE(records_.WriteField("ni", "B"));
+  EXPECT_TRUE(records_.Close());
   EXPECT_EQ(StoredAnswer(database_, "1"), "B/答错");
   EXPECT_EQ(StoredAnswer(database_, "2"), "C/");
 }
@@ -172,7 +173,7 @@ TEST_F(RecordSetWriteTest, ClearingALongTableStoresEveryRecord) {
   TestDatabase(database_.File())
       .Execute("UPDATE \"" + kLongTable + "\" SET ni = 'A', duicuo = '答对'");
   ClearLoop(records_, Sql::SelectAll(kLongTable).Text());
-  records_.Close();
+  EXPECT_TRUE(records_.Close());
   EXPECT_EQ(
       TestDatabase(database_.File())
           .Value("SELECT count(*) FROM \"" + kLongTable + "\" WHERE ni = '未答' AND duicuo = ''"),
@@ -183,15 +184,15 @@ TEST_F(RecordSetWriteTest, ClearingALongTableStoresEveryRecord) {
 TEST_F(RecordSetWriteTest, LongSetReadsItsOwnWrites) {
   records_.Open(Sql::SelectAll(kLongTable).Text(), 1);
   records_.MoveLast();
-  records_.WriteField("ni", "A");
-  records_.WriteField("ni", "B");
+  EXPECT_TRUE(records_.WriteField("ni", "A"));
+  EXPECT_TRUE(records_.WriteField("ni", "B"));
   std::string value;
-  records_.ReadField("ni", value);
+  EXPECT_TRUE(records_.ReadField("ni", value));
   EXPECT_EQ(value, "B");
-  records_.ReadField("bianhao", value);
+  EXPECT_TRUE(records_.ReadField("bianhao", value));
   EXPECT_EQ(value, std::to_string(kLongTableCount));
   EXPECT_TRUE(records_.Update());
-  records_.ReadField("ni", value);
+  EXPECT_TRUE(records_.ReadField("ni", value));
   EXPECT_EQ(value, "B");
   EXPECT_EQ(
       TestDatabase(database_.File())
@@ -199,27 +200,38 @@ TEST_F(RecordSetWriteTest, LongSetReadsItsOwnWrites) {
       std::to_string(kLongTableCount));
 }
 
-TEST_F(RecordSetWriteTest, WritesWithoutCurrentRecordChangeNothing) {
+// Each write fails, the Update after it fails the same way, and the file is untouched.
+TEST_F(RecordSetWriteTest, WritesWithoutCurrentRecordFailAndChangeNothing) {
   const std::string before = FileBytes(database_.File());
+  auto expectRefused = [&] {
+    ExpectFailure(records_.WriteField("ni", "A"), FailureKind::Refused);
+    ExpectFailure(records_.Update(), FailureKind::Refused);
+  };
   records_.Open(HalfOf(kPaperTable, "上午"), 1);
   while (records_.AtEnd() == 0) records_.MoveNext();
-  records_.WriteField("ni", "A");
-  EXPECT_TRUE(records_.Update());
+  expectRefused();
   records_.Open(Question("99", "上午"), 1);
-  records_.WriteField("ni", "A");
-  EXPECT_TRUE(records_.Update());
-  records_.Close();
-  records_.WriteField("ni", "A");
-  EXPECT_TRUE(records_.Update());
+  expectRefused();
+  EXPECT_TRUE(records_.Close());
+  expectRefused();
   EXPECT_EQ(FileBytes(database_.File()), before);
 }
 
-TEST_F(RecordSetWriteTest, WriteToAMissingFieldChangesNothing) {
+// A record is never stored with only some of its writes: the write before the failed one is
+// dropped with it, at Update and at Close alike.
+TEST_F(RecordSetWriteTest, WriteToAMissingFieldFailsAndStoresNoneOfTheRecord) {
   const std::string before = FileBytes(database_.File());
-  records_.Open(Question("1", "上午"), 1);
-  records_.WriteField("nosuchfield", "A");
-  records_.WriteField("NI", "A");
-  EXPECT_TRUE(records_.Update());
+  for (const char* field : {"nosuchfield", "NI", ""}) {
+    SCOPED_TRACE(field);
+    records_.Open(Question("1", "上午"), 1);
+    EXPECT_TRUE(records_.WriteField("duicuo", "答错"));
+    ExpectFailure(records_.WriteField(field, "A"), FailureKind::NoSuchField);
+    ExpectFailure(records_.WriteField("ni", "A"), FailureKind::NoSuchField);  // no later write
+    ExpectFailure(records_.Update(), FailureKind::NoSuchField);
+    EXPECT_TRUE(records_.WriteField("duicuo", "答错"));
+    ExpectFailure(records_.WriteField(field, "A"), FailureKind::NoSuchField);
+    ExpectFailure(records_.Close(), FailureKind::NoSuchField);
+  }
   EXPECT_EQ(FileBytes(database_.File()), before);
 }
 
@@ -231,8 +243,8 @@ TEST_F(RecordSetWriteTest, QueryWithoutWholeRecordsRefusesWrites) {
         "SELECT * FROM (SELECT * FROM " + table + ")", "SELECT * FROM " + table + ", biao"}) {
     SCOPED_TRACE(sql);
     records_.Open(sql, 1);
-    EXPECT_GT(records_.RecordCount(), 0);
-    records_.WriteField("ni", "A");
+    EXPECT_GT(CountOf(records_), 0);
+    EXPECT_TRUE(records_.WriteField("ni", "A"));
     ExpectFailure(records_.Update(), platform::FailureKind::Refused);
     EXPECT_TRUE(records_.Update());  // the refused writes are forgotten
   }
@@ -248,7 +260,7 @@ TEST(RecordSetLifetimeTest, WritesAreStoredWhenTheSetGoesAway) {
     RecordSet records;
     records.Attach(connection);
     records.Open(Question("7", "上午"), 1);
-    records.WriteField("ni", "C");
+    EXPECT_TRUE(records.WriteField("ni", "C"));
   }
   EXPECT_EQ(StoredAnswer(database, "7"), "C/");
 }
@@ -261,12 +273,13 @@ TEST(RecordSetLifetimeTest, WritesAreStoredWhenTheConnectionGoesAway) {
     EXPECT_TRUE(connection.Open(database.File(), ""));
     records.Attach(connection);
     records.Open(Question("9", "上午"), 1);
-    records.WriteField("ni", "D");
+    EXPECT_TRUE(records.WriteField("ni", "D"));
   }
   EXPECT_EQ(StoredAnswer(database, "9"), "D/");
   EXPECT_NE(records.AtEnd(), 0);
   records.Open(Question("9", "上午"), 1);  // no connection any more: empty, no crash
-  EXPECT_EQ(records.RecordCount(), 0);
+  EXPECT_NE(records.AtEnd(), 0);
+  EXPECT_EQ(CountOf(records), -1);
 }
 
 TEST(RecordSetLifetimeTest, ReattachingStoresPendingWrites) {
@@ -278,11 +291,11 @@ TEST(RecordSetLifetimeTest, ReattachingStoresPendingWrites) {
   RecordSet records;
   records.Attach(first);
   records.Open(Question("11", "上午"), 1);
-  records.WriteField("ni", "A");
+  EXPECT_TRUE(records.WriteField("ni", "A"));
   records.Attach(second);
   EXPECT_EQ(StoredAnswer(database, "11"), "A/");
   records.Open(Question("11", "上午"), 1);
-  EXPECT_EQ(records.RecordCount(), 1);
+  EXPECT_EQ(CountOf(records), 1);
 }
 
 }  // namespace

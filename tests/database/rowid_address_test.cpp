@@ -38,13 +38,13 @@ TEST_P(RowIdAddressTest, ReadsEveryShapeInStoredOrder) {
   EXPECT_EQ(ListField(records_, AllRecords(), "bianhao"),
             (std::vector<std::string>{"1", "2", "3"}));
   records_.Open(AllRecords(), 1);
-  EXPECT_EQ(records_.RecordCount(), 3);
+  EXPECT_EQ(CountOf(records_), 3);
 }
 
 TEST_P(RowIdAddressTest, WritesExactlyTheChosenRecordOrRefuses) {
   const std::string before = FileBytes(database_.File());
   records_.Open(platform::Sql::SelectAll(GetParam().table).Where("bianhao", "2").Text(), 1);
-  records_.WriteField("ni", "A");
+  EXPECT_TRUE(records_.WriteField("ni", "A"));
   const platform::Result<> stored = records_.Update();
   if (GetParam().writable) {
     EXPECT_TRUE(stored) << stored.Error().detail;
@@ -59,9 +59,9 @@ TEST_P(RowIdAddressTest, WritesExactlyTheChosenRecordOrRefuses) {
 TEST_P(RowIdAddressTest, WritesToEveryRecordReachEachOnceOrAreRefused) {
   const std::string before = FileBytes(database_.File());
   records_.Open(AllRecords(), 1);
-  records_.MoveFirst();
+  EXPECT_TRUE(records_.MoveFirst());
   while (records_.AtEnd() == 0) {
-    records_.WriteField("ni", "B");
+    EXPECT_TRUE(records_.WriteField("ni", "B"));
     records_.MoveNext();
   }
   const platform::Result<> stored = records_.Update();

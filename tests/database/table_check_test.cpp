@@ -42,11 +42,11 @@ TEST(TableCheckWithoutDatabaseTest, IsUnreadable) {
   ExpectFailure(connection.CheckTable("biao"), FailureKind::Unreadable);
 }
 
-// Another program writes the file and holds it past the wait: the schema cannot be read.
-TEST_F(TableCheckTest, LockedFileIsUnreadable) {
+// Another program writes the file and holds it past the wait: the schema cannot be read now.
+TEST_F(TableCheckTest, LockedFileIsBusy) {
   TestDatabase other(database_.File());
   other.Execute("BEGIN EXCLUSIVE");
-  ExpectFailure(connection_.CheckTable("biao"), FailureKind::Unreadable);
+  ExpectFailure(connection_.CheckTable("biao"), FailureKind::Busy);
   other.Execute("ROLLBACK");
   EXPECT_TRUE(connection_.CheckTable("biao"));
 }

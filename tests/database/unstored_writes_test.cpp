@@ -24,21 +24,21 @@ TEST_F(UnstoredWritesTest, FileLockedPastTheWait) {
   TestDatabase other(database_.File());
   other.Execute("BEGIN IMMEDIATE");
   records_.Open(Question("3", "上午"), 1);
-  records_.WriteField("ni", "A");
-  ExpectFailure(records_.Update(), FailureKind::NotStored);
+  EXPECT_TRUE(records_.WriteField("ni", "A"));
+  ExpectFailure(records_.Update(), FailureKind::Busy);
   other.Execute("ROLLBACK");
   EXPECT_TRUE(records_.Update());  // the unstored write is forgotten, not stored late
-  records_.Close();
+  EXPECT_TRUE(records_.Close());
   EXPECT_EQ(StoredAnswer(database_, "3"), "未答");
   EXPECT_FALSE(HasSideFiles(database_.File()));
 }
 
 TEST_F(UnstoredWritesTest, FileGone) {
   records_.Open(HalfOf(kPaperTable, "上午"), 1);
-  records_.WriteField("ni", "A");
+  EXPECT_TRUE(records_.WriteField("ni", "A"));
   std::filesystem::remove(database_.File());
   ExpectFailure(records_.Update(), FailureKind::NotStored);
-  records_.Close();
+  EXPECT_TRUE(records_.Close());
   connection_.Close();
   EXPECT_FALSE(std::filesystem::exists(database_.File()));
   EXPECT_FALSE(HasSideFiles(database_.File()));
@@ -48,9 +48,9 @@ TEST_F(UnstoredWritesTest, FileGone) {
 // the set are not stored.
 TEST_F(UnstoredWritesTest, RecordGone) {
   records_.Open(HalfOf(kPaperTable, "上午"), 1);
-  records_.MoveFirst();
+  EXPECT_TRUE(records_.MoveFirst());
   while (records_.AtEnd() == 0) {
-    records_.WriteField("ni", "A");
+    EXPECT_TRUE(records_.WriteField("ni", "A"));
     records_.MoveNext();
   }
   TestDatabase(database_.File())
@@ -70,7 +70,7 @@ int AnswerWithoutPrivileges(const PracticeDatabase& database) {
     if (!connection.Open(database.File(), "")) return 100;
     records.Attach(connection);
     records.Open(Question("3", "上午"), 1);
-    records.WriteField("ni", "A");
+    EXPECT_TRUE(records.WriteField("ni", "A"));
     const platform::Result<> stored = records.Update();
     return stored ? 0 : static_cast<int>(stored.Error().kind) + 1;
   });
