@@ -84,10 +84,11 @@ void PracticeWindow::UpdateAnswerProgress() {
   progressLabel_.SetCaption(ToText(practiceState.answeredCount) + "/75");
 }
 
-// 75 less the half's unanswered records; none when the half holds no records at all (no paper
-// chosen, a missing table), which would otherwise read as a half answered through. Only a half
-// without unanswered records needs the second count.
+// 75 less the half's unanswered records; none when the half holds no records at all or its table
+// cannot be used (no paper chosen, a missing table or field), which would otherwise read as a half
+// answered through. Only a half without unanswered records needs the second count.
 platform::Result<int> PracticeWindow::AnsweredIn(std::string_view half) {
+  if (!questionTableUsable_) return 0;
   platform::Result<int> unanswered = CountRecordsOfHalf(half, names::kAnswer, names::kUnanswered);
   if (!unanswered || unanswered.Value() != 0) {
     return unanswered ? platform::Result<int>(kHalfSize - unanswered.Value()) : unanswered;

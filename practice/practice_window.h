@@ -200,6 +200,8 @@ class PracticeWindow : public platform::Window {
   std::array<Row, kAnswerSheetRows> rows_;
   // The afternoon tab's reload put the afternoon half in the question list.
   bool afternoonListed_ = false;
+  // The question table of the listed half had every field the window uses when it was listed.
+  bool questionTableUsable_ = false;
 };
 
 }  // namespace quorvane

@@ -37,11 +37,15 @@ void PracticeWindow::LoadQuestionList() {
   CloseAfterReading();
 }
 
-// A question table the window cannot use lists nothing, and a list that cannot be read stays
-// empty: the user was told why when the paper or course was chosen, or the window opened, and a
-// passing failure (the file busy) is tried again at the next load. Standard error has the detail.
+// A question table the window cannot use lists nothing, and its half shows as empty until it is
+// listed again; a list that cannot be read stays empty. The user was told why when the paper or
+// course was chosen, or the window opened, and a passing failure (the file busy) is tried again
+// at the next load. Standard error has the detail. Without a paper there is nothing to list.
 bool PracticeWindow::OpenQuestionList() {
+  questionTableUsable_ = false;
+  if (practiceState.questionTable.empty()) return false;
   platform::Result<> listed = CheckQuestionTable();
+  questionTableUsable_ = listed.Succeeded();
   if (listed) {
     records_.Open(practiceState.currentSql, 1);
     listed = records_.MoveFirst();
@@ -81,6 +85,11 @@ void PracticeWindow::LoadPageInfoByPageId() {
 // The first record of the half whose field holds the value supplies the page. A record that
 // cannot be read is no page: what the page display shows then is the blank of no page.
 bool PracticeWindow::OpenPageRecord(std::string_view field, const std::string& value) {
+  // The half of a table the window cannot use has no page; the set is left without a query.
+  if (!questionTableUsable_) {
+    OpenQuery({});
+    return false;
+  }
   OpenQuery(platform::Sql::SelectAll(practiceState.questionTable)
                 .Where(field, value)
                 .And(names::kMark, practiceState.examHalf)

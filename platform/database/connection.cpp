@@ -20,8 +20,8 @@ Result<> Connection::Open(const std::filesystem::path& file, std::string_view /*
   return {};
 }
 
-// What a set still holds is stored as at its own close; the windows store their writes before, where
-// they can tell the user.
+// What a set still holds is stored as at its own close; the windows store their writes before,
+// where they can tell the user.
 void Connection::Close() {
   for (RecordSet* recordSet : recordSets_) static_cast<void>(recordSet->Close());
   database_.reset();
@@ -52,15 +52,18 @@ Result<> Connection::CheckTable(std::string_view table) const {
 Result<> Connection::CheckFields(std::string_view table,
                                  std::span<const std::string_view> fields) const {
   if (Result<> found = CheckTable(table); !found) return found;
-  Result<sqlite3_stmt*> statement = database_->Prepared(Sql::SelectAll(table).Text());
+  // Compiled here and now, not kept: a kept statement shows the fields as they were when it was
+  // compiled until it next runs.
+  Result<StatementHandle> statement = PrepareOne(database_->Handle(), Sql::SelectAll(table).Text());
   if (!statement) {
-    return Failure{BusyOr(statement.Error(), FailureKind::Unreadable), statement.Error().detail};
+    return Failure{BusyOr(statement.Error(), FailureKind::Unreadable),
+                   database_->File() + ": " + statement.Error().detail};
   }
-  const int columns = sqlite3_column_count(statement.Value());
+  const int columns = sqlite3_column_count(statement.Value().get());
   for (std::string_view field : fields) {
     bool found = false;
     for (int column = 0; column < columns && !found; ++column) {
-      const char* name = sqlite3_column_name(statement.Value(), column);
+      const char* name = sqlite3_column_name(statement.Value().get(), column);
       found = name != nullptr && field == name;
     }
     if (!found) {

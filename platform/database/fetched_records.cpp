@@ -64,16 +64,10 @@ Result<> ReadAllRowIds(Database& database, std::string_view sql, FetchedRecords&
   return {};
 }
 
-}  // namespace
-
-void FetchedRecords::Clear() {
-  fields.clear();
-  records.clear();
-  values.Clear();
-  target = Failure{FailureKind::Refused, "no records"};
-}
-
-Result<> Fetch(Database& database, std::string_view sql, FetchedRecords& records) {
+// Reads the records once; `recompiled` tells whether SQLite compiled the statement afresh at its
+// first step.
+Result<> FetchOnce(Database& database, std::string_view sql, FetchedRecords& records,
+                   bool& recompiled) {
   records.Clear();
   sqlite3_stmt* statement = nullptr;
   int firstField = 0;
@@ -92,7 +86,9 @@ Result<> Fetch(Database& database, std::string_view sql, FetchedRecords& records
   bool more = false;
   {
     ResetWhenDone reset(statement);
+    const int compilations = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
     const ReadEnd end = ReadRecords(statement, firstField, records);
+    recompiled = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0) != compilations;
     if (end == ReadEnd::kFailed) read = database.ReadFailed(sql);
     more = end == ReadEnd::kMore;
   }
@@ -105,6 +101,25 @@ Result<> Fetch(Database& database, std::string_view sql, FetchedRecords& records
     std::ranges::stable_sort(records.records, {}, &FetchedRecord::rowId);
   }
   return {};
+}
+
+}  // namespace
+
+void FetchedRecords::Clear() {
+  fields.clear();
+  records.clear();
+  values.Clear();
+  target = Failure{FailureKind::Refused, "no records"};
+}
+
+// A kept statement is compiled afresh at its first step after another connection changed the
+// schema (a field added or dropped); the fields and the write target read before that step are
+// then the old ones, so the records are read once more with the new.
+Result<> Fetch(Database& database, std::string_view sql, FetchedRecords& records) {
+  bool recompiled = false;
+  Result<> fetched = FetchOnce(database, sql, records, recompiled);
+  if (fetched && recompiled) fetched = FetchOnce(database, sql, records, recompiled);
+  return fetched;
 }
 
 Result<> ReadMissingValues(Database& database, std::string_view sql, FetchedRecords& records) {

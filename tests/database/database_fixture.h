@@ -60,6 +60,8 @@ inline std::string UnansweredOf(const std::string& half) {
 class DatabaseTest : public ::testing::Test {
  protected:
   DatabaseTest() {
+    // A file another connection holds locked is given up on soon, so that no test sleeps long.
+    platform::Database::SetLockWait(std::chrono::milliseconds(200));
     EXPECT_TRUE(connection_.Open(database_.File(), ""));
     records_.Attach(connection_);
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "file_bytes.h"
+#include "platform/database/database.h"
 #include "platform/headless/headless_runtime.h"
 #include "practice/practice_state.h"
 #include "temporary_folder.h"
@@ -17,6 +18,8 @@ namespace quorvane {
 class ProgramFixture : public ::testing::Test {
  protected:
   ProgramFixture() {
+    // A file another process holds locked is given up on soon, so that no test sleeps long.
+    platform::Database::SetLockWait(std::chrono::milliseconds(200));
     std::filesystem::create_directories(programDirectory / "setting");
     practiceState = PracticeState{};
   }

@@ -89,6 +89,52 @@ TEST_F(TopicPracticeTest, TheCourseWindowSaysOnceWhyItCannotUseTheDatabase) {
   }
 }
 
+// The topic window finds for itself what became of the database after the course window listed
+// the courses, says it once, and opens empty; the file is never created or changed.
+TEST_F(TopicPracticeTest, TheTopicWindowSaysOnceWhyItCannotUseTheCourse) {
+  struct Case {
+    const char* name;
+    std::string arrange;  // a statement on the file, or none to remove it
+    std::string says;
+  } cases[] = {
+      {"gone", "", "数据库/data.mdb：找不到这个文件"},
+      {"without the course's table", "DROP TABLE \"1号课程\"",
+       "数据库/data.mdb：数据库中没有表 1号课程"},
+      {"without its category field", "ALTER TABLE \"1号课程\" DROP COLUMN 分类",
+       "数据库/data.mdb：表 1号课程 中没有字段 分类"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(DatabaseFile());
+    WriteCourseDatabase(DatabaseFile());
+    std::string before;
+    runtime.AddScene([&](Window& courses) {
+      runtime.SelectRow(courses, "专题类别框", 0);
+      if (c.arrange.empty()) {
+        std::filesystem::remove(DatabaseFile());
+      } else {
+        TestDatabase(DatabaseFile()).Execute(c.arrange);
+        before = FileBytes(DatabaseFile());
+      }
+      runtime.AddScene([&](Window& topic) {
+        EXPECT_EQ(topic.Find("题目列表框").List().ItemCount(), 0);
+        EXPECT_EQ(topic.Find("web").Address(), "");
+        EXPECT_FALSE(topic.Find("选择题区1").Visible());
+      });
+      runtime.DoubleClickRow(courses, "课程列表框", 0);
+    });
+    const std::size_t shownBefore = runtime.MessageBoxes().size();
+    Window::Load<CourseSelectWindow>();
+    ASSERT_EQ(runtime.MessageBoxes().size(), shownBefore + 1);
+    EXPECT_EQ(runtime.MessageBoxes().back().title, "无法打开数据库");
+    EXPECT_EQ(runtime.MessageBoxes().back().text, c.says);
+    EXPECT_EQ(std::filesystem::exists(DatabaseFile()), !c.arrange.empty());  // never created
+    if (!c.arrange.empty()) {
+      EXPECT_EQ(FileBytes(DatabaseFile()), before);
+    }
+  }
+}
+
 TEST_F(TopicPracticeTest, ACourseOpensOnItsOwnQuestionsAndClosesBackToTheCourses) {
   InCourse(0, [&](Window& courses, Window& topic) {
     EXPECT_FALSE(courses.Visible());
