@@ -228,6 +228,7 @@ TEST_F(RecordSetWriteTest, WriteToAMissingFieldFailsAndStoresNoneOfTheRecord) {
     ExpectFailure(records_.WriteField(field, "A"), FailureKind::NoSuchField);
     ExpectFailure(records_.WriteField("ni", "A"), FailureKind::NoSuchField);  // no later write
     ExpectFailure(records_.Update(), FailureKind::NoSuchField);
+    EXPECT_TRUE(records_.Update());  // the dropped write is not stored late either
     EXPECT_TRUE(records_.WriteField("duicuo", "答错"));
     ExpectFailure(records_.WriteField(field, "A"), FailureKind::NoSuchField);
     ExpectFailure(records_.Close(), FailureKind::NoSuchField);

@@ -145,11 +145,11 @@ TEST_F(UnusableDatabaseTest, AFileAnotherProgramHoldsIsCalledBusy) {
 }
 
 // A clearing the file does not take clears nothing, says so, and leaves the list and the progress
-// showing the answers the file still holds.
+// showing the answers the file still holds, also while no one can read it.
 TEST_F(UnusableDatabaseTest, AClearingTheFileDoesNotTakeIsSaidAndChangesNothing) {
   ChoosePaperOne();
   InPaperWindow([&](Window& paper) {
-    LockHeldElsewhere lock(DatabaseFile(), LockHeldElsewhere::Lock::Write);
+    LockHeldElsewhere lock(DatabaseFile(), LockHeldElsewhere::Lock::Exclusive);
     const std::string before = FileBytes(DatabaseFile());
     runtime.Click(paper, "清除作答按钮");
     EXPECT_EQ(Column(paper, "题目列表框", 1)[1], "B");
