@@ -15,6 +15,8 @@ enum class FailureKind {
   Unreadable,    // the file is there but cannot be read
   NoSuchTable,   // the database lacks the table asked for
   NotStored,     // a write did not reach the file: locked past the wait, read-only, or gone
+  ReadOnly,      // NotStored told apart: the file, its folder or its disk is read-only
+  DiskFull,      // NotStored told apart: the disk has no room left
   Refused,       // the input cannot be stored as it is, or not safely
 };
 

@@ -18,6 +18,10 @@ std::string_view Reason(platform::FailureKind kind) {
       return "数据库中没有表 ";
     case platform::FailureKind::NotStored:
       return "数据库无法写入（正被占用、只读或已不在）";
+    case platform::FailureKind::ReadOnly:
+      return "这个文件无法写入（只读）";
+    case platform::FailureKind::DiskFull:
+      return "磁盘已满";
     case platform::FailureKind::Refused:
       return "这张题目表无法安全写入";
   }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 
 namespace platform::SafeFile {
@@ -16,6 +17,24 @@ constexpr mode_t kNewFileMode = 0644;
 Failure SystemFailure(FailureKind kind, const std::filesystem::path& file, std::string_view what) {
   return {kind,
           file.string() + ": " + std::string(what) + ": " + std::generic_category().message(errno)};
+}
+
+// A failed write on `file`, of the kind the reason in errno tells: the folder missing, a read-only
+// file, folder or disk, a full disk, or anything else.
+Failure WriteFailure(const std::filesystem::path& file, std::string_view what) {
+  switch (errno) {
+    case ENOENT:
+      return SystemFailure(FailureKind::Missing, file, what);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return SystemFailure(FailureKind::ReadOnly, file, what);
+    case ENOSPC:
+    case EDQUOT:
+      return SystemFailure(FailureKind::DiskFull, file, what);
+    default:
+      return SystemFailure(FailureKind::NotStored, file, what);
+  }
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -44,13 +63,11 @@ Result<std::filesystem::path> WriteTemporary(const std::filesystem::path& folder
                                              std::string_view bytes, mode_t mode) {
   std::string path = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
   int fd = mkostemp(path.data(), O_CLOEXEC);
-  if (fd < 0) {
-    FailureKind kind = errno == ENOENT ? FailureKind::Missing : FailureKind::NotStored;
-    return SystemFailure(kind, file, "cannot be written");
-  }
+  if (fd < 0) return WriteFailure(file, "cannot be written");
   bool written = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-  if (close(fd) != 0 || !written) {
-    Failure failure = SystemFailure(FailureKind::NotStored, file, "cannot be written");
+  if (!written || close(fd) != 0) {
+    Failure failure = WriteFailure(file, "cannot be written");
+    if (!written) close(fd);
     unlink(path.c_str());
     return failure;
   }
@@ -87,7 +104,7 @@ Result<> Replace(const std::filesystem::path& file, std::string_view bytes) {
   bool exists = stat(file.c_str(), &existing) == 0;
   // Renaming over a file needs only the folder's permission; a read-only file stays untouched.
   if (exists && faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
-    return SystemFailure(FailureKind::NotStored, file, "cannot be written");
+    return WriteFailure(file, "cannot be written");
   }
   mode_t mode = exists ? existing.st_mode & 07777 : kNewFileMode;
 
@@ -95,7 +112,7 @@ Result<> Replace(const std::filesystem::path& file, std::string_view bytes) {
   Result<std::filesystem::path> temporary = WriteTemporary(folder, file, bytes, mode);
   if (!temporary) return temporary.Error();
   if (rename(temporary.Value().c_str(), file.c_str()) != 0) {
-    Failure failure = SystemFailure(FailureKind::NotStored, file, "cannot be replaced");
+    Failure failure = WriteFailure(file, "cannot be replaced");
     unlink(temporary.Value().c_str());
     return failure;
   }

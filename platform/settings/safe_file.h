@@ -17,8 +17,9 @@ Result<std::string> Read(const std::filesystem::path& file);
 // temporary file in the same folder, are flushed to the disk, and the temporary file is renamed
 // over the file, so the file holds either its old or its new content. A replaced file keeps its
 // permissions, a new one gets rw-r--r--. Fails with the file unchanged: Missing when the folder is
-// missing (it is never created), NotStored when the folder or the file is not writable or the
-// bytes do not reach the disk.
+// missing (it is never created), ReadOnly when the file, the folder or the disk is read-only,
+// DiskFull when the disk has no room, NotStored when the bytes do not reach the disk for another
+// reason.
 Result<> Replace(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace platform::SafeFile
