@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <system_error>
@@ -12,6 +13,10 @@ namespace platform::SafeFile {
 namespace {
 
 constexpr mode_t kNewFileMode = 0644;
+
+// A temporary file is named "." + the file's name + "." + six letters or digits that mkostemp
+// fills in for the X's.
+constexpr std::string_view kTemporaryEnding = ".XXXXXX";
 
 // A failure on `file`, named with the system's reason in errno.
 Failure SystemFailure(FailureKind kind, const std::filesystem::path& file, std::string_view what) {
@@ -34,6 +39,33 @@ Failure WriteFailure(const std::filesystem::path& file, std::string_view what) {
       return SystemFailure(FailureKind::DiskFull, file, what);
     default:
       return SystemFailure(FailureKind::NotStored, file, what);
+  }
+}
+
+bool IsLetterOrDigit(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Whether `name` is one that a replacement of `file` gives its temporary file.
+bool IsTemporaryName(std::string_view name, const std::filesystem::path& file) {
+  const std::string start = "." + file.filename().string() + ".";
+  return name.size() == start.size() + kTemporaryEnding.size() - 1 && name.starts_with(start) &&
+         std::all_of(name.begin() + start.size(), name.end(), IsLetterOrDigit);
+}
+
+// Removes the temporary files that replacements of `file` cut off by a kill or a power cut left in
+// `folder`: plain files of exactly that name pattern, nothing else. A copy of the program writing
+// the file at this very moment may lose its temporary file to this; its write then fails and says
+// so, and the file stays whole either way.
+void RemoveLeftovers(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  std::error_code unlisted;
+  for (const std::filesystem::directory_entry& entry :
+       std::filesystem::directory_iterator(folder, unlisted)) {
+    std::error_code unknown;
+    bool plainFile = entry.symlink_status(unknown).type() == std::filesystem::file_type::regular;
+    if (plainFile && IsTemporaryName(entry.path().filename().string(), file)) {
+      unlink(entry.path().c_str());
+    }
   }
 }
 
@@ -61,7 +93,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 Result<std::filesystem::path> WriteTemporary(const std::filesystem::path& folder,
                                              const std::filesystem::path& file,
                                              std::string_view bytes, mode_t mode) {
-  std::string path = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  std::string path =
+      (folder / ("." + file.filename().string() + std::string(kTemporaryEnding))).string();
   int fd = mkostemp(path.data(), O_CLOEXEC);
   if (fd < 0) return WriteFailure(file, "cannot be written");
   bool written = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
@@ -117,6 +150,7 @@ Result<> Replace(const std::filesystem::path& file, std::string_view bytes) {
     return failure;
   }
   SyncFolder(folder);
+  RemoveLeftovers(folder, file);
   return {};
 }
 
