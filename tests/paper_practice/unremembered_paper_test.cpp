@@ -88,11 +88,13 @@ class UnrememberedPaperTest : public PaperWindowFixture {
   UnrememberedPaperTest() {
     TestDatabase(DatabaseFile())
         .Execute(
-            "INSERT INTO biao VALUES ('f9','卷😀'); CREATE TABLE \"卷😀\" AS SELECT * FROM 卷一;");
+            "INSERT INTO biao VALUES ('f9','卷😀'), ('f8','卷八');"
+            "CREATE TABLE \"卷😀\" AS SELECT * FROM 卷一; CREATE TABLE 卷八 AS SELECT * FROM 卷一;");
   }
 
-  static constexpr int kPaperOne = 0;
+  // Papers other than the one the window opens on (卷一, row 0).
   static constexpr int kPaperGbkLacks = 3;  // 卷😀
+  static constexpr int kPaperEight = 4;     // 卷八
 
   fs::path SettingFolder() const { return programDirectory / "setting"; }
 
@@ -110,10 +112,12 @@ class UnrememberedPaperTest : public PaperWindowFixture {
   // Runs the choice while the settings file fails as the case makes it fail.
   using Failing = std::function<void(const Choice& choose)>;
 
-  // With paper 卷一 remembered, chooses the paper in `row` of the paper list under `failing`.
+  // With paper 卷一 remembered and open, chooses the paper in `row` of the paper list under
+  // `failing`.
   void ExpectChoiceNotRemembered(int row, const Failing& failing, const std::string& says) {
     ChoosePaperOne();
     InPaperWindow([&](Window& paper) {
+      const std::string folder = paper.Find("试卷列表框").List().GetCellText(row, 0);
       const std::string name = paper.Find("试卷列表框").List().GetCellText(row, 1);
       const std::size_t shownBefore = runtime.MessageBoxes().size();
       runtime.SwitchTab(paper, "真题测试选择夹", 0);
@@ -129,9 +133,10 @@ class UnrememberedPaperTest : public PaperWindowFixture {
       EXPECT_EQ(
           runtime.MessageBoxes().back().text,
           "setting/setting.ini：" + says + "。\n试卷照常打开，但下次打开时不会回到这份试卷。");
-      // The chosen paper is on screen, its morning half listed.
+      // The chosen paper is on screen: its name, its morning half listed, its first page.
       EXPECT_EQ(paper.Find("试卷名称标签").Caption(), name);
       EXPECT_EQ(Column(paper, "题目列表框", 0).size(), 75u);
+      EXPECT_EQ(paper.Find("web").Address(), Page(folder + "/1.mht"));
     });
   }
 };
@@ -143,14 +148,14 @@ TEST_F(UnrememberedPaperTest, TheWindowSaysOnceWhyTheChosenPaperIsNotRemembered)
     Failing failing;
     std::string says;
   } cases[] = {
-      {"read-only file", kPaperOne,
+      {"read-only file", kPaperEight,
        [&](const Choice& choose) {
          fs::permissions(SettingFolder() / "setting.ini", fs::perms(0444));
          AsOrdinaryUser user(programDirectory);
          choose();
        },
        "这个文件无法写入（只读）"},
-      {"folder gone", kPaperOne,
+      {"folder gone", kPaperEight,
        [&](const Choice& choose) {
          fs::remove_all(SettingFolder());
          choose();
@@ -171,7 +176,7 @@ TEST_F(UnrememberedPaperTest, AFullDisk) {
   SmallDisk disk(SettingFolder());
   if (!disk.Mounted()) GTEST_SKIP() << "the system refuses to mount a small disk here";
   ExpectChoiceNotRemembered(
-      kPaperOne,
+      kPaperEight,
       [&](const Choice& choose) {
         disk.Fill();
         choose();
