@@ -16,7 +16,9 @@ enum class FailureKind {
   NoSuchTable,   // the database lacks the table asked for
   NoSuchField,   // the table lacks a field asked for
   Busy,          // another program holds the file locked past the wait
-  NotStored,     // a write did not reach the file: read-only, full, or gone
+  NotStored,     // a write did not reach the file: read-only, full, gone, or failed otherwise
+  ReadOnly,      // NotStored told apart: the file, its folder or its disk is read-only
+  DiskFull,      // NotStored told apart: the disk has no room left
   Refused,       // the input cannot be stored as it is, or not safely
 };
 

@@ -24,6 +24,10 @@ std::string Reason(const platform::Failure& failure, std::string_view table) {
       return "这个文件正被其他程序占用，请稍后再试";
     case platform::FailureKind::NotStored:
       return "数据库无法写入（只读、磁盘已满或已不在）";
+    case platform::FailureKind::ReadOnly:
+      return "这个文件无法写入（只读）";
+    case platform::FailureKind::DiskFull:
+      return "磁盘已满";
     case platform::FailureKind::Refused:
       return "这张题目表无法安全写入";
   }

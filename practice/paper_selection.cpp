@@ -7,8 +7,29 @@
 #include "practice/database_problem.h"
 #include "practice/locations.h"
 #include "practice/practice_window.h"
+#include "practice/settings_problem.h"
 
 namespace quorvane {
+namespace {
+
+// The last paper of each type is remembered under that type's own keys, name and folder in one
+// write so that they never part; a paper list of no known type remembers nothing.
+platform::Result<> RememberPaper(std::string_view paperListTable, std::string_view name,
+                                 std::string_view folder) {
+  auto remember = [&](std::string_view nameKey, std::string_view folderKey) {
+    return platform::Settings::Write(Locations::SettingsFile(), names::kPaperSection,
+                                     {{nameKey, name}, {folderKey, folder}});
+  };
+  if (paperListTable == names::kMockPapers) {
+    return remember(names::kMockPaperNameKey, names::kMockPaperFolderKey);
+  }
+  if (paperListTable == names::kRealPapers) {
+    return remember(names::kRealPaperNameKey, names::kRealPaperFolderKey);
+  }
+  return {};
+}
+
+}  // namespace
 
 void PracticeWindow::OnPaperListDoubleClicked() {
   const platform::ListView& papers = paperList_.List();
@@ -22,23 +43,8 @@ void PracticeWindow::OnPaperListDoubleClicked() {
   }
   practiceState.pageFolder = papers.GetCellText(row, 0);
   paperNameLabel_.SetCaption(papers.GetCellText(row, 1));
-  // The last paper of each type is remembered under that type's own keys, name and folder in one
-  // write so that they never part. A paper that cannot be remembered still loads; the next opening
-  // starts on the paper remembered before.
-  auto remember = [&](std::string_view nameKey, std::string_view folderKey) {
-    platform::Result<> stored = platform::Settings::Write(
-        Locations::SettingsFile(), names::kPaperSection,
-        {{nameKey, paperNameLabel_.Caption()}, {folderKey, practiceState.pageFolder}});
-    if (!stored) {
-      std::fprintf(stderr, "quorvane: the chosen paper is not remembered: %s\n",
-                   stored.Error().detail.c_str());
-    }
-  };
-  if (practiceState.paperListTable == names::kMockPapers) {
-    remember(names::kMockPaperNameKey, names::kMockPaperFolderKey);
-  } else if (practiceState.paperListTable == names::kRealPapers) {
-    remember(names::kRealPaperNameKey, names::kRealPaperFolderKey);
-  }
+  platform::Result<> remembered = RememberPaper(
+      practiceState.paperListTable, paperNameLabel_.Caption(), practiceState.pageFolder);
   // A paper whose question table cannot be used is named to the user once; it then shows as an
   // empty half, with no page of the paper shown before.
   practiceState.questionTable = paperNameLabel_.Caption();
@@ -48,6 +54,14 @@ void PracticeWindow::OnPaperListDoubleClicked() {
   LoadMorningHalfAfresh();
   listTabs_.Tabs().SetCurrentTab(1);
   UpdateAnswerProgress();
+  // A paper that cannot be remembered still loads; the user learns, once the paper is on screen,
+  // that the next opening starts on the paper remembered before.
+  if (!remembered) {
+    std::fprintf(stderr, "quorvane: the chosen paper is not remembered: %s\n",
+                 remembered.Error().detail.c_str());
+    platform::Dialog::MessageBox(PaperNotRemembered(remembered.Error()),
+                                 platform::Dialog::kOkWarning, kCannotRememberPaper);
+  }
 }
 
 // The tip stands just right of and below the pointer: the list's origin lies at 9, 128 in the skin.

@@ -2,6 +2,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <system_error>
@@ -39,12 +41,28 @@ class PageBox : public QWidget {
   bool painted_ = false;
 };
 
-// Only an .mht file that is there is shown; an empty address (a page the program refuses), a
-// missing file or any other address shows a blank page rather than the engine's report of a
-// failed load.
+// The largest file a page box loads. The largest page of the sample bank, the syllabus, is 17 KB,
+// and a real exam page with its pictures inside is a few megabytes; a file ten times that is no
+// page, and loading one of hundreds of megabytes takes the program and the engine's page process
+// gigabytes of memory for half a minute before showing nothing.
+constexpr std::uintmax_t kLargestPage = 32 << 20;
+
+// Only an .mht file that is there and no larger than a page can be is shown; an empty address (a
+// page the program refuses), a missing file or any other address shows a blank page rather than
+// the engine's report of a failed load. A file too large is said on standard error.
 bool IsPage(const std::string& address) {
   std::error_code unreadable;
-  return address.ends_with(".mht") && std::filesystem::is_regular_file(address, unreadable);
+  if (!address.ends_with(".mht") || !std::filesystem::is_regular_file(address, unreadable)) {
+    return false;
+  }
+  std::uintmax_t size = std::filesystem::file_size(address, unreadable);
+  if (unreadable) return false;
+  if (size > kLargestPage) {
+    std::fprintf(stderr, "quorvane: %s is not shown: %ju bytes, more than a page may have (%ju)\n",
+                 address.c_str(), size, kLargestPage);
+    return false;
+  }
+  return true;
 }
 
 // The engine view is made once the box has been drawn with a page to show, so that the window is
@@ -73,9 +91,10 @@ class PageBoxView : public ControlView {
 
  private:
   void ShowPage(const Control& control) {
+    if (!view_ && !seen_) return;
     const std::string& address = control.Address();
     bool isPage = IsPage(address);
-    if (!view_ && (!seen_ || !isPage)) return;
+    if (!view_ && !isPage) return;
     PageEngine* engine = engine_.Get();
     if (!engine) return;
     if (!view_) {

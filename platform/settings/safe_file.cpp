@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string>
 #include <system_error>
 
 namespace platform::SafeFile {
@@ -12,10 +14,59 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0644;
 
+// A temporary file is named "." + the file's name + "." + six letters or digits that mkostemp
+// fills in for the X's.
+constexpr std::string_view kTemporaryEnding = ".XXXXXX";
+
 // A failure on `file`, named with the system's reason in errno.
 Failure SystemFailure(FailureKind kind, const std::filesystem::path& file, std::string_view what) {
   return {kind,
           file.string() + ": " + std::string(what) + ": " + std::generic_category().message(errno)};
+}
+
+// A failed write on `file`, of the kind the reason in errno tells: the folder missing, a read-only
+// file, folder or disk, a full disk, or anything else.
+Failure WriteFailure(const std::filesystem::path& file, std::string_view what) {
+  switch (errno) {
+    case ENOENT:
+      return SystemFailure(FailureKind::Missing, file, what);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return SystemFailure(FailureKind::ReadOnly, file, what);
+    case ENOSPC:
+    case EDQUOT:
+      return SystemFailure(FailureKind::DiskFull, file, what);
+    default:
+      return SystemFailure(FailureKind::NotStored, file, what);
+  }
+}
+
+bool IsLetterOrDigit(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Whether `name` is one that a replacement of `file` gives its temporary file.
+bool IsTemporaryName(std::string_view name, const std::filesystem::path& file) {
+  const std::string start = "." + file.filename().string() + ".";
+  return name.size() == start.size() + kTemporaryEnding.size() - 1 && name.starts_with(start) &&
+         std::all_of(name.begin() + start.size(), name.end(), IsLetterOrDigit);
+}
+
+// Removes the temporary files that replacements of `file` cut off by a kill or a power cut left in
+// `folder`: plain files of exactly that name pattern, nothing else. A copy of the program writing
+// the file at this very moment may lose its temporary file to this; its write then fails and says
+// so, and the file stays whole either way.
+void RemoveLeftovers(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  std::error_code unlisted;
+  for (const std::filesystem::directory_entry& entry :
+       std::filesystem::directory_iterator(folder, unlisted)) {
+    std::error_code unknown;
+    bool plainFile = entry.symlink_status(unknown).type() == std::filesystem::file_type::regular;
+    if (plainFile && IsTemporaryName(entry.path().filename().string(), file)) {
+      unlink(entry.path().c_str());
+    }
+  }
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -42,15 +93,14 @@ void SyncFolder(const std::filesystem::path& folder) {
 Result<std::filesystem::path> WriteTemporary(const std::filesystem::path& folder,
                                              const std::filesystem::path& file,
                                              std::string_view bytes, mode_t mode) {
-  std::string path = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  std::string path =
+      (folder / ("." + file.filename().string() + std::string(kTemporaryEnding))).string();
   int fd = mkostemp(path.data(), O_CLOEXEC);
-  if (fd < 0) {
-    FailureKind kind = errno == ENOENT ? FailureKind::Missing : FailureKind::NotStored;
-    return SystemFailure(kind, file, "cannot be written");
-  }
+  if (fd < 0) return WriteFailure(file, "cannot be written");
   bool written = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-  if (close(fd) != 0 || !written) {
-    Failure failure = SystemFailure(FailureKind::NotStored, file, "cannot be written");
+  if (!written || close(fd) != 0) {
+    Failure failure = WriteFailure(file, "cannot be written");
+    if (!written) close(fd);
     unlink(path.c_str());
     return failure;
   }
@@ -87,7 +137,7 @@ Result<> Replace(const std::filesystem::path& file, std::string_view bytes) {
   bool exists = stat(file.c_str(), &existing) == 0;
   // Renaming over a file needs only the folder's permission; a read-only file stays untouched.
   if (exists && faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
-    return SystemFailure(FailureKind::NotStored, file, "cannot be written");
+    return WriteFailure(file, "cannot be written");
   }
   mode_t mode = exists ? existing.st_mode & 07777 : kNewFileMode;
 
@@ -95,11 +145,12 @@ Result<> Replace(const std::filesystem::path& file, std::string_view bytes) {
   Result<std::filesystem::path> temporary = WriteTemporary(folder, file, bytes, mode);
   if (!temporary) return temporary.Error();
   if (rename(temporary.Value().c_str(), file.c_str()) != 0) {
-    Failure failure = SystemFailure(FailureKind::NotStored, file, "cannot be replaced");
+    Failure failure = WriteFailure(file, "cannot be replaced");
     unlink(temporary.Value().c_str());
     return failure;
   }
   SyncFolder(folder);
+  RemoveLeftovers(folder, file);
   return {};
 }
 

@@ -350,15 +350,21 @@ bool ShowsABlankPage(QWidget& view) {
   return true;
 }
 
-// A page that is not there or that the program refuses leaves a blank page in place of the page
-// shown before, not the engine's report of a failed load.
+// A page that is not there, that the program refuses or that is far larger than any page leaves a
+// blank page in place of the page shown before, not the engine's report of a failed load; the one
+// too large is named on standard error.
 TEST(QtRuntime, AMissingOrRefusedPageShowsABlankPage) {
-  RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
+  std::filesystem::path pages = Program::RunDirectory() / "resources" / "pages";
+  std::filesystem::path oversized = pages / "oversized.mht";
+  std::filesystem::copy_file(TestPage(), oversized,
+                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::resize_file(oversized, (32 << 20) + 1);  // the page, then a sparse tail of zeros
+  ::testing::internal::CaptureStderr();
+  RunInWindow([&](RuntimeTestWindow& w, QWidget& frame) {
     w.Find("选项卡").Tabs().SetCurrentTab(1);
     auto& box = WidgetOf<QWidget>(frame, "页面");
-    std::filesystem::path pages = Program::RunDirectory() / "resources" / "pages";
     for (std::string address : {(pages / "missing.mht").string(), std::string(), pages.string(),
-                                (pages / "page.mht.txt").string()}) {
+                                (pages / "page.mht.txt").string(), oversized.string()}) {
       w.Find("页面").SetAddress(TestPage());
       QWebEngineView* view = EngineViewOf(frame, "页面");
       ASSERT_NE(view, nullptr);
@@ -370,6 +376,9 @@ TEST(QtRuntime, AMissingOrRefusedPageShowsABlankPage) {
       EXPECT_TRUE(LoopUntil([&] { return ShowsABlankPage(box); }, 3000)) << address;
     }
   });
+  std::string said = ::testing::internal::GetCapturedStderr();
+  std::filesystem::remove(oversized);
+  EXPECT_NE(said.find(oversized.string() + " is not shown"), std::string::npos) << said;
 }
 
 TEST(QtRuntime, TimerStopsAtPeriodZeroAndBalloonTipPopsUp) {
