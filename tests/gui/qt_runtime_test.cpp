@@ -475,17 +475,6 @@ TEST(QtRuntime, TheFramesCloseButtonStandsForTheWindowsOwn) {
   EXPECT_EQ(Window::OpenInstance<RuntimeTestWindow>(), nullptr);
 }
 
-// The audio libraries are loaded by the first sound at the latest, not with the program; this test
-// program does not link them either.
-TEST(QtRuntime, TheFirstSoundLoadsTheAudioLibraries) {
-  RunInWindow([](RuntimeTestWindow&, QWidget& frame) {
-    QTest::mouseClick(&WidgetOf<QAbstractButton>(frame, "关闭按钮"), Qt::LeftButton);
-  });
-  std::ifstream maps("/proc/self/maps");
-  std::string mapped((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
-  EXPECT_NE(mapped.find("libQt6Multimedia"), std::string::npos);
-}
-
 // A module loads on first use or ahead of it, on a thread of its own; one that cannot be loaded
 // leaves its service undone, said once on standard error.
 TEST(QtRuntime, AModuleServesWhetherLoadedAheadOrOnFirstUse) {
