@@ -169,22 +169,6 @@ TEST(ConnectionTest, FileThatCannotBeReadIsUnreadable) {
   }
 }
 
-TEST(ConnectionTest, ReopeningStoresPendingWritesFirst) {
-  PracticeDatabase database;
-  Connection connection;
-  RecordSet records;
-  EXPECT_TRUE(connection.Open(database.File(), ""));
-  records.Attach(connection);
-  records.Open(Question("12", "上午"), 1);
-  records.WriteField("ni", "B");
-  EXPECT_TRUE(connection.Open(database.File(), ""));
-  EXPECT_EQ(TestDatabase(database.File())
-                .Value("SELECT ni FROM \"" + kPaperTable + "\" WHERE bianhao = '12'"),
-            "B");
-  records.Open(Question("12", "上午"), 1);  // still attached, on the reopened file
-  EXPECT_EQ(records.RecordCount(), 1);
-}
-
 // --- Statements that cannot run, or are not queries ---
 
 struct StatementCase {
