@@ -59,10 +59,10 @@ class PracticeWindow : public platform::Window {
   // The question list and the page display. The list holds one row per record of the statement in
   // currentSql, in stored order.
   virtual void LoadQuestionList();
-  // Opens 记录集1 on the first record of the question list's statement; false, with the detail on
-  // standard error, when the question table cannot be used or read.
+  // Opens records_ on the first record of the question list's statement; false, with the detail
+  // on standard error, when the question table cannot be used or read.
   bool OpenQuestionList();
-  // Appends the current record of 记录集1 to the question list; returns its row.
+  // Appends the current record of records_ to the question list; returns its row.
   int AppendQuestionRow();
   void LoadPageInfoByQuestion();
   void LoadPageInfoByPageId();
@@ -123,14 +123,15 @@ class PracticeWindow : public platform::Window {
   // Empties the question list and sets the drawn-page label to "0", which forces the next draw.
   void EmptyQuestionList();
 
-  // Stores the statement in the practice record, then opens 记录集1 on it.
+  // Stores the statement in the practice record, then opens records_ on it.
   void OpenQuery(std::string statement);
-  // Reads a field of 记录集1's current record into the practice record's field value.
+  // Reads a field of the current record of records_ into the practice record's field value.
   const std::string& ReadField(std::string_view field);
   void CloseAfterReading();
 
-  platform::Connection connection_;  // 数据库连接1
-  platform::RecordSet records_;      // 记录集1
+  // The window's connection to data.mdb and the record set that all of its queries run on.
+  platform::Connection connection_;
+  platform::RecordSet records_;
 
   // The controls, by what they do; the definition's names follow.
   platform::Control& skin_;                   // 主容器
@@ -173,10 +174,10 @@ class PracticeWindow : public platform::Window {
     std::array<platform::Control*, kOptionsPerRow> options;  // 选择题区r选项1 .. 选择题区r选项4
   };
 
-  // Opens 记录集1 on the first record of the half whose field holds the value; whether there is
+  // Opens records_ on the first record of the half whose field holds the value; whether there is
   // one.
   bool OpenPageRecord(std::string_view field, const std::string& value);
-  // The page label and the page's question count from the record 记录集1 is on.
+  // The page label and the page's question count from the current record of records_.
   void TakePageInfo();
   // Points the page box at the question or analysis page of the current page id.
   using PagePath = std::filesystem::path (*)(std::string_view folder, std::string_view pageId);

@@ -70,7 +70,7 @@ int PracticeWindow::AppendQuestionRow() {
   return row;
 }
 
-// The page label takes the page id of the current question, or of the target page id; 记录集1
+// The page label takes the page id of the current question, or of the target page id; records_
 // stays on the record found. Without one, the label becomes empty and the count 0.
 void PracticeWindow::LoadPageInfoByQuestion() {
   OpenPageRecord(names::kNumber, practiceState.currentQuestionNo);

@@ -26,14 +26,17 @@ class CourseSelectWindow : public platform::Window {
   void OnCancelClicked();
   void OnExitClicked();
 
-  // Reads a field of 记录集1's current record into the practice record's course field value.
+  // Reads a field of the current record of records_ into the practice record's course field
+  // value.
   const std::string& ReadField(std::string_view field);
-  // Opens 记录集1 on the statement in the practice record; false when it cannot be read.
+  // Opens records_ on the statement in the practice record; false when it cannot be read.
   bool OpenCatalogue();
   void CloseAfterReading();
 
-  platform::Connection connection_;  // 数据库连接1
-  platform::RecordSet records_;      // 记录集1
+  // The window's connection to data.mdb and the record set that its category and course queries
+  // run on.
+  platform::Connection connection_;
+  platform::RecordSet records_;
 
   // The controls, looked up once when the window is made.
   platform::Control& categoryList_;   // 专题类别框: title, key in a column out of sight

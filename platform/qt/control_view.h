@@ -63,7 +63,7 @@ class ControlView {
 // the current one; Qt hides the children of hidden containers by itself.
 bool IsShownInItsParent(const Control& control);
 
-// The Windows key state of a mouse message: left button 1, Shift 4, Ctrl 8.
+// The key state that the model's mouse events carry: left button 1, Shift 4, Ctrl 8.
 int MouseKeyState(const QMouseEvent& event);
 
 std::unique_ptr<ControlView> MakeControlView(const ViewPlace& place, Control& control,

@@ -12,8 +12,8 @@
 namespace platform {
 namespace {
 
-// A report list with single full-row selection and no editing. Mouse positions are reported
-// from the list's own top-left corner, header included.
+// A report list with single full-row selection and no editing. Left-button presses and releases
+// are reported on the rows and on the header alike, from the list's own top-left corner.
 class ReportList : public QTreeWidget {
  public:
   explicit ReportList(QWidget* parent) : QTreeWidget(parent) {
@@ -29,6 +29,8 @@ class ReportList : public QTreeWidget {
     // The definitions' widths hold however narrow: the windows keep keys and page folders in
     // columns 1 pixel wide, out of the user's sight (Qt would widen them to some 40 pixels).
     header()->setMinimumSectionSize(0);
+    // The header takes its own mouse input; the list reports it as its own.
+    header()->viewport()->installEventFilter(this);
   }
 
   std::function<void(Event, QPoint, int keys)> onLeftButton;
@@ -40,14 +42,25 @@ class ReportList : public QTreeWidget {
   }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == header()->viewport()) {
+      if (event->type() == QEvent::MouseButtonPress) {
+        Report(Event::MousePressed, *header()->viewport(), static_cast<QMouseEvent&>(*event));
+      } else if (event->type() == QEvent::MouseButtonRelease) {
+        Report(Event::MouseReleased, *header()->viewport(), static_cast<QMouseEvent&>(*event));
+      }
+    }
+    return QTreeWidget::eventFilter(watched, event);
+  }
+
   void mousePressEvent(QMouseEvent* event) override {
-    Report(Event::MousePressed, *event);
+    Report(Event::MousePressed, *viewport(), *event);
     QTreeWidget::mousePressEvent(event);
   }
 
   void mouseReleaseEvent(QMouseEvent* event) override {
     QTreeWidget::mouseReleaseEvent(event);
-    Report(Event::MouseReleased, *event);
+    Report(Event::MouseReleased, *viewport(), *event);
   }
 
   void mouseDoubleClickEvent(QMouseEvent* event) override {
@@ -58,9 +71,10 @@ class ReportList : public QTreeWidget {
   }
 
  private:
-  void Report(Event event, const QMouseEvent& mouse) {
+  // `mouse` arrived at `area`, the rows' viewport or the header's.
+  void Report(Event event, const QWidget& area, const QMouseEvent& mouse) {
     if (mouse.button() != Qt::LeftButton || !onLeftButton) return;
-    QPoint inList = viewport()->mapTo(this, mouse.position().toPoint());
+    QPoint inList = area.mapTo(this, mouse.position().toPoint());
     onLeftButton(event, inList, MouseKeyState(mouse));
   }
 };

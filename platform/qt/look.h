@@ -15,8 +15,8 @@ namespace platform {
 // The model's texts are UTF-8.
 QString ToQString(std::string_view utf8);
 
-// The definitions name the Chinese system fonts of the original platform; this maps them onto the
-// installed Noto CJK faces. Called once, before any widget is made.
+// The definitions name the Chinese fonts 宋体, 新宋体 and 黑体, which Linux machines do not have;
+// this maps them onto the installed Noto CJK faces. Called once, before any widget is made.
 void SubstituteChineseFonts();
 
 // The font a definition gives: family, pixel size and weight.

@@ -54,8 +54,9 @@ void WindowWarmUp::StartOnceOnScreen(QWidget& shown) {
   AfterFirstExposure(shown, [this] { Start(); });
 }
 
-// The definitions are read here rather than taken from the windows' store, so that a broken one is
-// reported when its window opens, as it was before.
+// The definitions are read here rather than taken from the windows' store: the store reports a
+// broken definition the first time it is asked for it, and that report belongs to the opening of
+// the broken window, not to the warm-up.
 void WindowWarmUp::Start() {
   KeepPaintingThreads();  // the pages module loads while the first window with pages is drawn
   waiting_ = ReadableDefinitions();

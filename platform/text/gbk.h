@@ -6,8 +6,8 @@
 
 #include "platform/result.h"
 
-// Conversion between the program's UTF-8 texts and the GBK bytes (code page 936) of files written
-// for the Chinese Windows code page. Decoding accepts all of GB18030, the superset of GBK, so every
+// Conversion between the program's UTF-8 texts and the GBK bytes (code page 936) of the settings
+// file and the question pages. Decoding accepts all of GB18030, the superset of GBK, so every
 // valid file decodes. Encoding gives GBK and nothing else (the euro sign as the code-page byte
 // 0x80): a character that GBK lacks is never dropped or replaced unasked.
 namespace platform::Gbk {

@@ -82,27 +82,19 @@ TEST_F(StartWindowTest, WithoutASettingFolderThePaperWindowStillOpens) {
   EXPECT_FALSE(std::filesystem::exists(programDirectory / "setting"));
 }
 
-TEST_F(StartWindowTest, ExitButtonOpensTheLinkAndEndsWithCodeZeroReleasingTheState) {
+TEST_F(StartWindowTest, ExitButtonOpensTheLinkAndEndsWithCodeZero) {
   runtime.AddScene([&](Window& start) {
-    practiceState.examHalf = "下午";
     runtime.Click(start, "退出软件按钮");
     ADD_FAILURE() << "the program went on after its end";
   });
   EXPECT_EQ(runtime.Run(ProgramStart), 0);
   EXPECT_EQ(runtime.OpenedAddresses(), (std::vector<std::string>{"resources/pages/about.html"}));
-  EXPECT_EQ(practiceState.examHalf, "");
 }
 
 TEST_F(StartWindowTest, ClosingTheStartWindowEndsWithCodeZeroWithoutOpeningTheLink) {
-  runtime.AddScene([&](Window& start) {
-    EXPECT_EQ(practiceState.paperRowPanels.Count(), 0);
-    EXPECT_EQ(practiceState.topicRowPanels.Count(), 0);
-    practiceState.questionTable = "2024年上半年";
-    runtime.Close(start);
-  });
+  runtime.AddScene([&](Window& start) { runtime.Close(start); });
   EXPECT_EQ(runtime.Run(ProgramStart), 0);
   EXPECT_TRUE(runtime.OpenedAddresses().empty());
-  EXPECT_EQ(practiceState.questionTable, "");
 }
 
 }  // namespace

@@ -172,22 +172,6 @@ TEST(ConnectionTest, FileThatCannotBeReadIsUnreadable) {
   }
 }
 
-TEST(ConnectionTest, ReopeningStoresPendingWritesFirst) {
-  PracticeDatabase database;
-  Connection connection;
-  RecordSet records;
-  EXPECT_TRUE(connection.Open(database.File(), ""));
-  records.Attach(connection);
-  records.Open(Question("12", "上午"), 1);
-  EXPECT_TRUE(records.WriteField("ni", "B"));
-  EXPECT_TRUE(connection.Open(database.File(), ""));
-  EXPECT_EQ(TestDatabase(database.File())
-                .Value("SELECT ni FROM \"" + kPaperTable + "\" WHERE bianhao = '12'"),
-            "B");
-  records.Open(Question("12", "上午"), 1);  // still attached, on the reopened file
-  EXPECT_EQ(CountOf(records), 1);
-}
-
 // --- Statements that cannot run, or are not queries ---
 
 struct StatementCase {

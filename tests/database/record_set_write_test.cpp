@@ -1,13 +1,17 @@
-#include <memory>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
 
 #include "tests/database/database_fixture.h"
 
 namespace database_test {
 namespace {
 
-using platform::FailureKind;
 using platform::Connection;
+using platform::FailureKind;
 using platform::RecordSet;
 using platform::Sql;
 
@@ -84,18 +88,6 @@ TEST_F(RecordSetWriteTest, SecondConnectionSeesACommittedAnswer) {
   EXPECT_EQ(letter, "B");
 }
 
-TEST_F(RecordSetWriteTest, ClearingIsOneTransactionCommittedByClose) {
-  AnswerAllMorning(database_);
-  ClearLoop(records_, HalfOf(kPaperTable, "上午"));
-  // Another reader still sees every answer until the set closes...
-  EXPECT_EQ(CountWhere(database_, "ni = '未答'"), std::to_string(kAfternoonCount));
-  EXPECT_TRUE(records_.Close());
-  // ...then the whole half at once; the afternoon records were never touched.
-  EXPECT_EQ(CountWhere(database_, "biaoshi = '上午' AND ni = '未答' AND duicuo = ''"), "75");
-  EXPECT_EQ(CountWhere(database_, "biaoshi = '下午' AND ni = '未答'"), "3");
-  EXPECT_FALSE(HasSideFiles(database_.File()));
-}
-
 TEST_F(RecordSetWriteTest, ClearingACourseTouchesOnlyItsCategory) {
   AnswerAllMorning(database_);
   ClearLoop(records_,
@@ -118,13 +110,6 @@ TEST_F(RecordSetWriteTest, ClearingWritesOnlyTheRecordsOfTheSet) {
   EXPECT_EQ(CountWhere(database_, "ni = 'C'"), "0");
 }
 
-TEST_F(RecordSetWriteTest, ClearingIsCommittedByTheNextOpen) {
-  AnswerAllMorning(database_);
-  ClearLoop(records_, HalfOf(kPaperTable, "上午"));
-  records_.Open(HalfOf(kPaperTable, "上午"), 1);
-  EXPECT_EQ(CountWhere(database_, "biaoshi = '上午' AND ni = '未答'"), "75");
-}
-
 TEST_F(RecordSetWriteTest, WritesToRecordsLeftBehindAreStoredToo) {
   records_.Open(HalfOf(kPaperTable, "上午"), 1);
   EXPECT_TRUE(records_.WriteField("ni", "D"));
@@ -135,14 +120,6 @@ TEST_F(RecordSetWriteTest, WritesToRecordsLeftBehindAreStoredToo) {
   EXPECT_EQ(StoredAnswer(database_, "1"), "D/");
   EXPECT_EQ(StoredAnswer(database_, "2"), "C/");
   EXPECT_EQ(CountWhere(database_, "ni <> '未答'"), "2");
-}
-
-TEST_F(RecordSetWriteTest, PendingWritesAreStoredByTheNextOpen) {
-  records_.Open(Question("4", "上午"), 1);
-  EXPECT_TRUE(records_.WriteField("ni", "A"));
-  records_.Open(UnansweredOf("上午"), 1);
-  EXPECT_EQ(CountOf(records_), kMorningCount - 1);
-  EXPECT_EQ(StoredAnswer(database_, "4"), "A/");
 }
 
 TEST_F(RecordSetWriteTest, LastWriteToAFieldWins) {
@@ -252,52 +229,81 @@ TEST_F(RecordSetWriteTest, QueryWithoutWholeRecordsRefusesWrites) {
   EXPECT_EQ(FileBytes(database_.File()), before);
 }
 
-// Windows hold both objects as members; either may go first.
-TEST(RecordSetLifetimeTest, WritesAreStoredWhenTheSetGoesAway) {
+// --- Pending writes: the clearing form writes without Update ---
+
+// A window's connection and record set on the file, either of which a step may end, and a second
+// connection for a step to attach the set to.
+struct WindowDatabase {
+  explicit WindowDatabase(std::filesystem::path onFile) : file(std::move(onFile)) {}
+
+  std::filesystem::path file;
+  std::optional<Connection> connection{std::in_place};
+  std::optional<RecordSet> records{std::in_place};
+  Connection other;
+};
+
+struct StoringStep {
+  std::string label;
+  std::function<void(WindowDatabase&)> take;
+  // What the set counts of the unanswered morning questions afterwards; nothing when it is gone.
+  std::optional<int> unansweredAfterwards;
+};
+
+void PrintTo(const StoringStep& step, std::ostream* out) { *out << step.label; }
+
+class PendingWritesTest : public ::testing::TestWithParam<StoringStep> {};
+
+// Nothing of the writes is seen before the step, all of them after it, in one transaction; the
+// records the set did not hold are never touched.
+TEST_P(PendingWritesTest, AreStoredAllAtOnceBy) {
   PracticeDatabase database;
-  Connection connection;
-  EXPECT_TRUE(connection.Open(database.File(), ""));
-  {
-    RecordSet records;
-    records.Attach(connection);
-    records.Open(Question("7", "上午"), 1);
-    EXPECT_TRUE(records.WriteField("ni", "C"));
+  AnswerAllMorning(database);
+  WindowDatabase window{database.File()};
+  EXPECT_TRUE(window.connection->Open(window.file, ""));
+  window.records->Attach(*window.connection);
+  ClearLoop(*window.records, HalfOf(kPaperTable, "上午"));
+  EXPECT_EQ(CountWhere(database, "ni = '未答'"), std::to_string(kAfternoonCount));
+
+  GetParam().take(window);
+  EXPECT_EQ(CountWhere(database, "biaoshi = '上午' AND ni = '未答' AND duicuo = ''"),
+            std::to_string(kMorningCount));
+  EXPECT_EQ(CountWhere(database, "biaoshi = '下午' AND ni = '未答'"),
+            std::to_string(kAfternoonCount));
+  EXPECT_FALSE(HasSideFiles(database.File()));
+  if (GetParam().unansweredAfterwards) {
+    window.records->Open(UnansweredOf("上午"), 1);
+    EXPECT_EQ(CountOf(*window.records), *GetParam().unansweredAfterwards);
   }
-  EXPECT_EQ(StoredAnswer(database, "7"), "C/");
 }
 
-TEST(RecordSetLifetimeTest, WritesAreStoredWhenTheConnectionGoesAway) {
-  PracticeDatabase database;
-  RecordSet records;
-  {
-    Connection connection;
-    EXPECT_TRUE(connection.Open(database.File(), ""));
-    records.Attach(connection);
-    records.Open(Question("9", "上午"), 1);
-    EXPECT_TRUE(records.WriteField("ni", "D"));
-  }
-  EXPECT_EQ(StoredAnswer(database, "9"), "D/");
-  EXPECT_NE(records.AtEnd(), 0);
-  records.Open(Question("9", "上午"), 1);  // no connection any more: empty, no crash
-  EXPECT_NE(records.AtEnd(), 0);
-  EXPECT_EQ(CountOf(records), -1);
-}
-
-TEST(RecordSetLifetimeTest, ReattachingStoresPendingWrites) {
-  PracticeDatabase database;
-  Connection first;
-  Connection second;
-  EXPECT_TRUE(first.Open(database.File(), ""));
-  EXPECT_TRUE(second.Open(database.File(), ""));
-  RecordSet records;
-  records.Attach(first);
-  records.Open(Question("11", "上午"), 1);
-  EXPECT_TRUE(records.WriteField("ni", "A"));
-  records.Attach(second);
-  EXPECT_EQ(StoredAnswer(database, "11"), "A/");
-  records.Open(Question("11", "上午"), 1);
-  EXPECT_EQ(CountOf(records), 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Steps, PendingWritesTest,
+    ::testing::Values(
+        StoringStep{
+            "TheNextOpen",
+            [](WindowDatabase& window) { window.records->Open(HalfOf(kPaperTable, "上午"), 1); },
+            kMorningCount},
+        StoringStep{"Close", [](WindowDatabase& window) { EXPECT_TRUE(window.records->Close()); },
+                    kMorningCount},
+        // Windows hold both objects as members; either may go first.
+        StoringStep{"TheSetGoingAway", [](WindowDatabase& window) { window.records.reset(); },
+                    std::nullopt},
+        // A set without a connection is empty.
+        StoringStep{"TheConnectionGoingAway",
+                    [](WindowDatabase& window) { window.connection.reset(); },
+                    -1},  // without its connection the set cannot count
+        StoringStep{"AttachingToAnotherConnection",
+                    [](WindowDatabase& window) {
+                      EXPECT_TRUE(window.other.Open(window.file, ""));
+                      window.records->Attach(window.other);
+                    },
+                    kMorningCount},
+        // The set stays attached, on the reopened file.
+        StoringStep{
+            "ReopeningTheConnection",
+            [](WindowDatabase& window) { EXPECT_TRUE(window.connection->Open(window.file, "")); },
+            kMorningCount}),
+    [](const auto& info) { return info.param.label; });
 
 }  // namespace
 }  // namespace database_test

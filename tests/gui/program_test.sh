@@ -138,7 +138,7 @@ within 10 running_and answer_stored "${paper%%|*}" "D 答对" ||
 within 10 running_and row_1_marked || fail "the answer to question 1 did not mark its row in the question list"
 echo "option D of question 1 stored in data.mdb as right and marked in the list"
 
-# The file keeps Windows line ends.
+# The file keeps its CR LF line ends.
 iconv -f GBK -t UTF-8 "$work/setting/setting.ini" | tr -d '\r' >"$work/setting.txt" ||
   fail "setting.ini is not GBK text"
 grep -qx '\[试卷类型\]' "$work/setting.txt" || fail "setting.ini has no section [试卷类型]"

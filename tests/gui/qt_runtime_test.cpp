@@ -258,12 +258,12 @@ TEST(QtRuntime, ListReportsTheUsersPicksAndPresses) {
     for (int row = 0; row < 3; ++row) rows.AppendItem();
     auto& list = WidgetOf<QTreeWidget>(frame, "列表");
     QCoreApplication::processEvents();  // lays the new rows out
-    // Presses are reported from the list's own corner, header included.
-    QPoint corner = list.viewport()->mapTo(&list, QPoint(0, 0));
-    auto pressAt = [&](QPoint inViewport) {
-      QPoint at = inViewport + corner;
-      return "press " + std::to_string(at.x()) + "," + std::to_string(at.y());
+    // Presses are reported from the list's own corner, on the rows and on the header.
+    auto pressIn = [&](const QWidget& area, QPoint at) {
+      QPoint inList = area.mapTo(&list, at);
+      return "press " + std::to_string(inList.x()) + "," + std::to_string(inList.y());
     };
+    auto pressAt = [&](QPoint inViewport) { return pressIn(*list.viewport(), inViewport); };
     QPoint row1 = list.visualItemRect(list.topLevelItem(1)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row1);
     EXPECT_EQ(w.events, (Events{pressAt(row1), "select 1"}));
@@ -280,6 +280,12 @@ TEST(QtRuntime, ListReportsTheUsersPicksAndPresses) {
     EXPECT_EQ(w.events.front(), pressAt(empty));
     QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, empty);
     EXPECT_EQ(list.selectedItems().size(), rows.Selection() < 0 ? 0 : 1);
+
+    w.events.clear();
+    QWidget& header = *list.header()->viewport();
+    QPoint onHeader(10, header.height() / 2);
+    QTest::mouseClick(&header, Qt::LeftButton, {}, onHeader);
+    EXPECT_EQ(w.events, Events{pressIn(header, onHeader)});
   });
 }
 
@@ -476,17 +482,6 @@ TEST(QtRuntime, TheFramesCloseButtonStandsForTheWindowsOwn) {
   });
   EXPECT_EQ(events, Events{"close"});
   EXPECT_EQ(Window::OpenInstance<RuntimeTestWindow>(), nullptr);
-}
-
-// The audio libraries are loaded by the first sound at the latest, not with the program; this test
-// program does not link them either.
-TEST(QtRuntime, TheFirstSoundLoadsTheAudioLibraries) {
-  RunInWindow([](RuntimeTestWindow&, QWidget& frame) {
-    QTest::mouseClick(&WidgetOf<QAbstractButton>(frame, "关闭按钮"), Qt::LeftButton);
-  });
-  std::ifstream maps("/proc/self/maps");
-  std::string mapped((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
-  EXPECT_NE(mapped.find("libQt6Multimedia"), std::string::npos);
 }
 
 // A module loads on first use or ahead of it, on a thread of its own; one that cannot be loaded

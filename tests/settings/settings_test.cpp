@@ -71,40 +71,36 @@ TEST_F(SettingsFile, FolderInPlaceOfFileIsLeftAlone) {
   EXPECT_TRUE(fs::is_directory(file_));
 }
 
-TEST_F(SettingsFile, RefusedValueLeavesFileUnchanged) {
-  WriteBytes(file_, kPaperTypeFile);
-  EXPECT_FALSE(Settings::Write(file_, "试卷类型", "类型", "biao\r\n[x]"));
-  EXPECT_EQ(FileBytes(file_), kPaperTypeFile);
-}
-
-// A text with a character that GBK lacks is refused, so the file stays GBK and byte for byte as it
-// was; the key keeps its old value.
-TEST_F(SettingsFile, TextGbkLacksLeavesFileUnchanged) {
+// A write that the file cannot take as given is refused whole: the file stays the GBK file it was,
+// byte for byte, and the key written along with the refused one is not stored either.
+TEST_F(SettingsFile, RefusedWriteLeavesFileUnchanged) {
   struct Case {
     std::string section, key, value;
+    std::string why;  // in the failure's detail
   } cases[] = {
-      {"试卷类型", "类型", "卷😀"},         {"试卷类型", "类型", "𠀀"},  // CJK Extension B
-      {"试卷类型", "类型", "m\U000E0001"},  // glibc's GBK encoder would drop it silently
-      {"试卷类型", "类型😀", "mbiao"},      {"试卷类型😀", "类型", "mbiao"},
+      {"试卷类型", "类型", "biao\r\n[x]", "a line break"},
+      {"试卷类型", "类型", "卷😀", " is not in GBK"},
+      {"试卷类型", "类型", "𠀀", " is not in GBK"},  // CJK Extension B
+      // glibc's GBK encoder would drop it silently
+      {"试卷类型", "类型", "m\U000E0001", " is not in GBK"},
+      {"试卷类型", "类型😀", "mbiao", " is not in GBK"},
+      {"试卷类型😀", "类型", "mbiao", " is not in GBK"},
+      {"试卷类型", "类型=m", "mbiao", "\"=\" or a leading \"[\""},
+      {"试卷类型", "[类型", "mbiao", "\"=\" or a leading \"[\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.section + " " + c.key + " " + c.value);
     WriteBytes(file_, kPaperTypeFile);
-    Result<> written = Settings::Write(file_, c.section, c.key, c.value);
+    Result<> written = Settings::Write(file_, c.section, {{"试卷名称m", "卷九"}, {c.key, c.value}});
     ASSERT_FALSE(written);
     EXPECT_EQ(written.Error().kind, FailureKind::Refused);
-    EXPECT_NE(written.Error().detail.find(" is not in GBK"), std::string::npos);
+    EXPECT_NE(written.Error().detail.find(c.why), std::string::npos) << written.Error().detail;
     EXPECT_EQ(FileBytes(file_), kPaperTypeFile);
-    EXPECT_EQ(Settings::Read(file_, "试卷类型", "类型"), "biao");
   }
 }
 
-// Keys that belong together are stored all or none.
-TEST_F(SettingsFile, EntriesAreStoredAllOrNone) {
+TEST_F(SettingsFile, EntriesAreStoredInOneWrite) {
   WriteBytes(file_, kPaperTypeFile);
-  EXPECT_FALSE(Settings::Write(file_, "试卷类型", {{"试卷文本夹号m", "f9"}, {"试卷名称m", "卷😀"}}));
-  EXPECT_EQ(FileBytes(file_), kPaperTypeFile);
-
   ASSERT_TRUE(Settings::Write(file_, "试卷类型", {{"试卷名称m", "卷九"}, {"试卷文本夹号m", "f9"}}));
   EXPECT_EQ(Settings::Read(file_, "试卷类型", "试卷名称m"), "卷九");
   EXPECT_EQ(Settings::Read(file_, "试卷类型", "试卷文本夹号m"), "f9");
