@@ -21,6 +21,8 @@ std::string_view Reason(platform::FailureKind kind) {
     case platform::FailureKind::NotStored:
     case platform::FailureKind::NotADatabase:
     case platform::FailureKind::NoSuchTable:
+    case platform::FailureKind::NoSuchField:
+    case platform::FailureKind::Busy:
       break;
   }
   return "这个文件无法写入";
