@@ -1,6 +1,4 @@
 // Choosing another paper in the paper list, which ends a running test only when the user agrees.
-#include <cstdio>
-
 #include "platform/settings/settings.h"
 #include "platform/window/program.h"
 #include "practice/data_names.h"
@@ -57,10 +55,8 @@ void PracticeWindow::OnPaperListDoubleClicked() {
   // A paper that cannot be remembered still loads; the user learns, once the paper is on screen,
   // that the next opening starts on the paper remembered before.
   if (!remembered) {
-    std::fprintf(stderr, "quorvane: the chosen paper is not remembered: %s\n",
-                 remembered.Error().detail.c_str());
-    platform::Dialog::MessageBox(PaperNotRemembered(remembered.Error()),
-                                 platform::Dialog::kOkWarning, kCannotRememberPaper);
+    ReportSettingsProblem(kCannotRememberPaper, PaperNotRemembered(remembered.Error()),
+                          remembered.Error());
   }
 }
 

@@ -1,5 +1,7 @@
 #include "practice/settings_problem.h"
 
+#include <cstdio>
+
 #include "platform/window/program.h"
 #include "practice/locations.h"
 
@@ -28,15 +30,29 @@ std::string_view Reason(platform::FailureKind kind) {
   return "这个文件无法写入";
 }
 
-}  // namespace
-
-std::string PaperNotRemembered(const platform::Failure& failure) {
+std::string SettingsFileProblem(const platform::Failure& failure) {
   std::string text =
       Locations::SettingsFile().lexically_relative(platform::Program::RunDirectory()).string();
   text += "：";
   text += Reason(failure.kind);
-  text += "。\n试卷照常打开，但下次打开时不会回到这份试卷。";
   return text;
+}
+
+}  // namespace
+
+std::string PaperNotRemembered(const platform::Failure& failure) {
+  return SettingsFileProblem(failure) + "。\n试卷照常打开，但下次打开时不会回到这份试卷。";
+}
+
+std::string PaperTypeNotStored(const platform::Failure& failure) {
+  return SettingsFileProblem(failure) + "。\n练习窗口将按这个文件中原有的试卷类型打开。";
+}
+
+void ReportSettingsProblem(std::string_view title, const std::string& text,
+                           const platform::Failure& failure) {
+  std::fprintf(stderr, "quorvane: %.*s: %s\n", static_cast<int>(title.size()), title.data(),
+               failure.detail.c_str());
+  platform::Dialog::MessageBox(text, platform::Dialog::kOkWarning, title);
 }
 
 }  // namespace quorvane

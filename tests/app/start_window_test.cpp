@@ -57,6 +57,24 @@ TEST_F(StartWindowTest, PaperButtonsRecordThePaperTypeBeforeTheWindowOpens) {
   EXPECT_NE(FileBytes(SettingsFile()).find("\xc0\xe0\xd0\xcd=mbiao"), std::string::npos);
 }
 
+// A paper type the settings file cannot take: the user is told before the paper window opens (which
+// then says that this program folder has no database), and the settings folder is not made anew.
+TEST_F(StartWindowTest, APaperTypeThatCannotBeStoredIsSaidBeforeThePaperWindowOpens) {
+  std::filesystem::remove_all(programDirectory / "setting");
+  runtime.AddScene([&](Window& start) {
+    runtime.AddScene([&](Window&) {});
+    runtime.Click(start, "模拟测试按钮");
+  });
+  EXPECT_EQ(runtime.Run(ProgramStart), 0);
+  ASSERT_EQ(runtime.MessageBoxes().size(), 2u);
+  EXPECT_EQ(runtime.MessageBoxes()[1].title, "无法打开数据库");
+  EXPECT_EQ(runtime.MessageBoxes()[0].title, "无法保存试卷类型");
+  EXPECT_EQ(runtime.MessageBoxes()[0].text,
+            "setting/setting.ini：找不到这个文件所在的文件夹。\n"
+            "练习窗口将按这个文件中原有的试卷类型打开。");
+  EXPECT_FALSE(std::filesystem::exists(programDirectory / "setting"));
+}
+
 TEST_F(StartWindowTest, TopicButtonOpensTheCourseWindowAndLeavesTheSettingsAlone) {
   const std::string settings = "[\xca\xd4\xbe\xed\xc0\xe0\xd0\xcd]\r\n\xc0\xe0\xd0\xcd=mbiao\r\n";
   WriteBytes(SettingsFile(), settings);

@@ -100,7 +100,7 @@ TEST_F(PaperPracticeActionsTest, APaperNamedOutsideGbkLoadsAndLeavesTheSettingsA
     EXPECT_EQ(Column(paper, "题目列表框", 0).size(), 75u);
     EXPECT_EQ(paper.Find("web").Address(), Page("f9/1.mht"));
   });
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("the chosen paper is not remembered"),
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("quorvane: 无法记住试卷: "),
             std::string::npos);
   EXPECT_EQ(FileBytes(settings), before);
   EXPECT_TRUE(SystemGbkToUtf8(FileBytes(settings)));
