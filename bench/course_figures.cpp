@@ -146,8 +146,8 @@ void MeasureCourseClearing(benchmark::State& state, PairedRuns& runs, std::strin
   const std::string statement = CourseStatement(course);
   for (auto _ : state) {
     runs.Run(
-        state, [&] { benchmark::DoNotOptimize(quorvane::ResetAnswers(records, statement)); }, [&] { rawClearing.Clear(); },
-        [&] { rawClearing.AnswerAll(); });
+        state, [&] { benchmark::DoNotOptimize(quorvane::ResetAnswers(records, statement)); },
+        [&] { rawClearing.Clear(); }, [&] { rawClearing.AnswerAll(); });
   }
 }
 

@@ -105,8 +105,8 @@ void MeasurePaperClearing(benchmark::State& state, PairedRuns& runs, std::string
       Sql::SelectAll(paper.name).Where(names::kMark, names::kMorning).Text();
   for (auto _ : state) {
     runs.Run(
-        state, [&] { benchmark::DoNotOptimize(quorvane::ResetAnswers(records, morning)); }, [&] { rawClearing.Clear(); },
-        [&] { rawClearing.AnswerAll(); });
+        state, [&] { benchmark::DoNotOptimize(quorvane::ResetAnswers(records, morning)); },
+        [&] { rawClearing.Clear(); }, [&] { rawClearing.AnswerAll(); });
   }
 }
 

@@ -133,10 +133,10 @@ FetchedRecords& RecordSet::Records() {
 }
 
 Failure RecordSet::NoSuchField(std::string_view field) const {
-  return Failure{FailureKind::NoSuchField,
-                 connection_->database_->File() + ": no field " + std::string(field) + " in " +
-                     sql_,
-                 std::string(field)};
+  return Failure{
+      FailureKind::NoSuchField,
+      connection_->database_->File() + ": no field " + std::string(field) + " in " + sql_,
+      std::string(field)};
 }
 
 Result<> RecordSet::FailWrites(Failure failure) {

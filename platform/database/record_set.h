@@ -88,11 +88,11 @@ class RecordSet {
   void Detach();
 
   Connection* connection_ = nullptr;
-  std::string sql_;                 // the query opened
-  bool fetched_ = false;            // whether its records are fetched
+  std::string sql_;                      // the query opened
+  bool fetched_ = false;                 // whether its records are fetched
   std::optional<Failure> fetchFailure_;  // why its records could not be fetched or counted
-  std::optional<int> count_;        // its records counted before they were fetched
-  bool missingValuesRead_ = false;  // whether values of records fetched without them were read
+  std::optional<int> count_;             // its records counted before they were fetched
+  bool missingValuesRead_ = false;       // whether values of records fetched without them were read
   std::optional<Failure> valuesFailure_;  // why those values could not be read
   std::optional<Failure> writeFailure_;   // why a write failed: nothing pending is stored
   FetchedRecords records_;
