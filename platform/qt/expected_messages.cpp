@@ -7,18 +7,17 @@
 namespace platform {
 namespace {
 
-// Qt's window system integration and the browser engine each say once that they found no OpenGL;
-// the engine says that it was loaded after the application started, as the pages module is.
-constexpr std::array<const char*, 3> kExpectedStarts = {
+// Qt's window system integration, asked for the shared OpenGL context, and the browser engine,
+// looking for the window system's OpenGL interface, each say once that there is none.
+constexpr std::array<const char*, 2> kNoOpenGlStarts = {
     "QXcbIntegration: Cannot create platform OpenGL context",
     "No suitable graphics backend found",
-    "Qt WebEngine seems to be initialized from a plugin",
 };
 
 QtMessageHandler passOn = nullptr;
 
 void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  for (const char* start : kExpectedStarts) {
+  for (const char* start : kNoOpenGlStarts) {
     if (type != QtFatalMsg && message.startsWith(QLatin1String(start))) return;
   }
   passOn(type, context, message);
@@ -27,6 +26,7 @@ void Filter(QtMsgType type, const QMessageLogContext& context, const QString& me
 }  // namespace
 
 void HoldBackExpectedMessages() {
+  if (qgetenv("QT_XCB_GL_INTEGRATION") != "none") return;
   if (!passOn) passOn = qInstallMessageHandler(Filter);
 }
 

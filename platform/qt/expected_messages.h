@@ -2,9 +2,9 @@
 
 namespace platform {
 
-// Keeps off standard error the messages that only report what the program chose on purpose (no
-// OpenGL: see StartApplication; the page engine loaded late: see the pages module); every other
-// message goes where it went before.
+// Where Qt runs without an OpenGL integration, as StartApplication chooses, keeps off standard
+// error the messages that say only that: they are true and no fault. Every other message goes where
+// it went before, all of them where an OpenGL integration is in use.
 void HoldBackExpectedMessages();
 
 }  // namespace platform

@@ -9,7 +9,6 @@
 
 #include "platform/qt/first_exposure.h"
 #include "platform/qt/look.h"
-#include "platform/qt/painting_threads.h"
 #include "platform/qt/sound_player.h"
 #include "platform/window/definition_store.h"
 #include "platform/window/runtime.h"
@@ -57,7 +56,6 @@ void WindowWarmUp::StartOnceOnScreen(QWidget& shown) {
 // The definitions are read here rather than taken from the windows' store, so that a broken one is
 // reported when its window opens, as it was before.
 void WindowWarmUp::Start() {
-  KeepPaintingThreads();  // the pages module loads while the first window with pages is drawn
   waiting_ = ReadableDefinitions();
   turns_.start(0);
 }
