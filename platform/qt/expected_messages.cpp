@@ -2,24 +2,18 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <array>
 
 namespace platform {
 namespace {
 
-// Qt's window system integration, asked for the shared OpenGL context, and the browser engine,
-// looking for the window system's OpenGL interface, each say once that there is none.
-constexpr std::array<const char*, 2> kNoOpenGlStarts = {
-    "QXcbIntegration: Cannot create platform OpenGL context",
-    "No suitable graphics backend found",
-};
+// Said once by Qt's window system integration when the application object makes the shared OpenGL
+// context, which it cannot without a GL integration.
+constexpr char kNoOpenGlContext[] = "QXcbIntegration: Cannot create platform OpenGL context";
 
 QtMessageHandler passOn = nullptr;
 
 void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  for (const char* start : kNoOpenGlStarts) {
-    if (type != QtFatalMsg && message.startsWith(QLatin1String(start))) return;
-  }
+  if (type != QtFatalMsg && message.startsWith(QLatin1String(kNoOpenGlContext))) return;
   passOn(type, context, message);
 }
 
