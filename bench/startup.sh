@@ -96,15 +96,15 @@ start_until_artwork() {
   shown_after=$((shown - started))
 }
 
+# Ends a bare program and waits for its helper processes, if any, to go.
 end_bare() {
-  local helpers
+  local helpers each
   helpers=$(descendants "$pid")
   kill "$pid"
   wait "$pid" || true
   pid=
-  for each in $helpers; do within 10 gone "$each" || true; done
+  for each in $helpers; do within 10 process_gone "$each" || true; done
 }
-gone() { [[ ! -e /proc/$1 ]] || grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; }
 
 # Starts the bare page view and sets $view_pss to its memory once its page 1 is painted and it has
 # settled as the paper window does.
@@ -194,6 +194,6 @@ printf '  PSS with the paper window open:  %s MB; bare Qt WebEngine view: %s MB;
   "$(awk -v a="$paper_median" -v b="$view_median" 'BEGIN { printf "%.2f", a / b }')"
 echo " (goal ≤ 1.0)"
 if ((engines_elsewhere)); then
-  echo "  NOTE: page engine processes of other programs ran on the machine meanwhile and shared the"
-  echo "  engine's pages: the PSS figures above read low by varying amounts and are not comparable."
+  echo "  NOTE: other programs on the machine ran the page engine meanwhile and shared its pages:"
+  echo "  the PSS figures above read low by varying amounts and are not comparable."
 fi

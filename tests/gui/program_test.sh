@@ -89,8 +89,6 @@ course_window_shown() { visible_sizes | grep -qx 800x600; }
 course_window_gone() { ! course_window_shown; }
 topic_window_shown() { [[ $(visible_sizes | grep -cx 1024x738) == 2 ]]; }
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-# Gone, or a zombie that nobody reaps in a container without an init.
-process_gone() { [[ ! -e /proc/$1 ]] || grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; }
 all_gone() {
   local pid
   for pid in "$@"; do process_gone "$pid" || return 1; done
