@@ -7,10 +7,14 @@
 #  - from the click on 真题演练 (the first real paper chosen before) until the paper window's skin
 #    and lists are on screen, and until the text of page 1 is painted in its page box;
 #  - the memory (PSS, summed over the program and the page engine's processes) once the start
-#    window has settled, and once the paper window has settled with its page drawn.
+#    window has settled, and once the paper window has settled with its page drawn; and the same
+#    for a bare Qt WebEngine program showing that page 1 (bench/bare_page_view), the yardstick,
+#    started in the same run.
 # Medians are printed with their goals. PSS shares the pages that processes have in common out
 # among them, so the sum is what the processes take together; page engine processes of other
-# programs running meanwhile share the engine's pages and lower it, which the script reports.
+# programs running meanwhile share the engine's pages and lower it by an amount that differs from
+# one measurement to the next, so the script says when it saw any and that its figures of memory
+# are then not comparable.
 # Usage: bench/startup.sh [build folder (build)] [runs (9)]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,6 +27,7 @@ fi
 source "$root/tests/gui/real_program.sh"
 watch=$build/bench/screen_watch
 bare=$build/bench/bare_window
+bare_view=$build/bench/bare_page_view
 picture=$build/quorvane/resources/pictures/start_screen.jpg
 
 work=$(mktemp -d)
@@ -37,6 +42,11 @@ program_copy "$build/quorvane/quorvane" "$work"
 paper=$(sqlite3 -separator '|' "$work/数据库/data.mdb" "SELECT bianhao, biaoshi FROM biao LIMIT 1")
 printf '[试卷类型]\r\n试卷名称=%s\r\n试卷文本夹号=%s\r\n' "${paper%%|*}" "${paper#*|}" |
   iconv -f UTF-8 -t GBK >"$work/setting/setting.ini"
+page_1=$build/quorvane/试题库/${paper#*|}/1.mht
+[[ -f $page_1 ]] || { echo "no page 1 at $page_1" >&2; exit 1; }
+# The engine refuses to run as root with its sandbox on; the program turns it off itself there.
+bare_view_environment=()
+if ((EUID == 0)); then bare_view_environment=(QTWEBENGINE_DISABLE_SANDBOX=1); fi
 
 # What the screen shows, as stages of screen_watch. The start artwork (800x600, centred at
 # 112,69) has its title at 330,170: a gradient under antialiased text, hundreds of colours. The
@@ -57,8 +67,10 @@ tree_pss() {
     value=$(kilobytes "/proc/$each/smaps_rollup" Pss)
     total=$((total + ${value:-0}))
   done
-  for each in $(pgrep -f QtWebEngineProcess || true); do
-    grep -qx "$each" <<<"$tree" || engines_elsewhere=1
+  # Every process that maps the engine's library shares its pages: its helpers and the programs
+  # that run it.
+  for each in $(grep -l libQt6WebEngineCore /proc/[0-9]*/maps 2>/dev/null | cut -d/ -f3); do
+    [[ $each == "$pid" ]] || grep -qx "$each" <<<"$tree" || engines_elsewhere=1
   done
   echo "$total"
 }
@@ -84,10 +96,29 @@ start_until_artwork() {
   shown_after=$((shown - started))
 }
 
+# Ends a bare program and waits for its helper processes, if any, to go.
 end_bare() {
+  local helpers each
+  helpers=$(descendants "$pid")
   kill "$pid"
   wait "$pid" || true
   pid=
+  for each in $helpers; do within 10 process_gone "$each" || true; done
+}
+
+# Starts the bare page view and sets $view_pss to its memory once its page 1 is painted and it has
+# settled as the paper window does.
+measure_bare_view() {
+  exec 3< <("$watch" 30000 "$page_text_painted")
+  sleep 0.2
+  env "${bare_view_environment[@]}" "$bare_view" "$page_1" 2>/dev/null &
+  pid=$!
+  read -r -u 3 _ || stop "the bare page view painted no page 1"
+  exec 3<&-
+  sleep 1
+  tree_pss >"$work/pss"
+  view_pss=$(<"$work/pss")
+  end_bare
 }
 
 end_program() {
@@ -100,8 +131,14 @@ end_program() {
 }
 
 program_shown=() bare_shown=() skin_shown=() page_painted=() start_pss=() paper_pss=()
+view_pss_all=()
 for ((run = 1; run <= runs; run++)); do
-  for side in $( ((run % 2)) && echo "bare program" || echo "program bare"); do
+  for side in $( ((run % 2)) && echo "bare program view" || echo "view program bare"); do
+    if [[ $side == view ]]; then
+      measure_bare_view
+      view_pss_all+=("$view_pss")
+      continue
+    fi
     if [[ $side == bare ]]; then
       start_until_artwork "$bare" "$picture"
       bare_shown+=("$shown_after")
@@ -132,7 +169,8 @@ for ((run = 1; run <= runs; run++)); do
   echo "run $run: start window ${program_shown[-1]} ms, bare ${bare_shown[-1]} ms;" \
     "click → skin ${skin_shown[-1]} ms, → page 1 ${page_painted[-1]} ms;" \
     "PSS $(megabytes "${start_pss[-1]}") MB at the start window," \
-    "$(megabytes "${paper_pss[-1]}") MB with the paper window"
+    "$(megabytes "${paper_pss[-1]}") MB with the paper window," \
+    "$(megabytes "${view_pss_all[-1]}") MB for the bare page view"
 done
 
 program_median=$(printf '%s\n' "${program_shown[@]}" | median)
@@ -149,8 +187,13 @@ echo "  click on 真题演练 → page 1 text painted:      $(printf '%s\n' "${p
   "(goal ≤ 450 ms)"
 echo "  PSS at the start window:         $(megabytes "$(printf '%s\n' "${start_pss[@]}" | median)") MB" \
   "(goal ≤ 40 MB)"
-echo "  PSS with the paper window open:  $(megabytes "$(printf '%s\n' "${paper_pss[@]}" | median)") MB" \
-  "(goal ≤ 160 MB)"
+paper_median=$(printf '%s\n' "${paper_pss[@]}" | median)
+view_median=$(printf '%s\n' "${view_pss_all[@]}" | median)
+printf '  PSS with the paper window open:  %s MB; bare Qt WebEngine view: %s MB; ratio %s' \
+  "$(megabytes "$paper_median")" "$(megabytes "$view_median")" \
+  "$(awk -v a="$paper_median" -v b="$view_median" 'BEGIN { printf "%.2f", a / b }')"
+echo " (goal ≤ 1.0)"
 if ((engines_elsewhere)); then
-  echo "  (other programs ran the page engine meanwhile and shared its pages: PSS reads low)"
+  echo "  NOTE: other programs on the machine ran the page engine meanwhile and shared its pages:"
+  echo "  the PSS figures above read low by varying amounts and are not comparable."
 fi

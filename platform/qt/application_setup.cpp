@@ -10,12 +10,28 @@
 #include "platform/qt/session_bus.h"
 
 namespace platform {
+namespace {
+
+// Sets an environment variable of Qt's unless the user has set it.
+void ChooseUnlessGiven(const char* name, const char* value) {
+  if (!qEnvironmentVariableIsSet(name)) qputenv(name, value);
+}
+
+}  // namespace
 
 // The page boxes show static pages, which the processor draws well. Leaving OpenGL out keeps the
 // graphics drivers out of the process, which costs megabytes and start-up time for nothing the
-// windows show. A GL integration the user chose stands.
+// windows show; the engine's views are drawn by Qt Quick's software scene graph. A GL integration
+// or scene graph the user chose stands.
+//
+// The page engine is loaded later, with the first page box on screen. What it needs from the
+// application object is asked for here, before that object exists: the shared OpenGL context it
+// looks for (made without a GL integration, it stays empty and only says so) and the scene graph
+// its views are drawn with. Both are Qt's own settings, so the program links no engine library.
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+  ChooseUnlessGiven("QT_XCB_GL_INTEGRATION", "none");
+  ChooseUnlessGiven("QT_QUICK_BACKEND", "software");
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   HoldBackExpectedMessages();
   bool sandboxOff = DecideEngineSandbox();
   std::string engineFlags =

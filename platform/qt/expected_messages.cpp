@@ -2,31 +2,25 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <array>
 
 namespace platform {
 namespace {
 
-// Qt's window system integration and the browser engine each say once that they found no OpenGL;
-// the engine says that it was loaded after the application started, as the pages module is.
-constexpr std::array<const char*, 3> kExpectedStarts = {
-    "QXcbIntegration: Cannot create platform OpenGL context",
-    "No suitable graphics backend found",
-    "Qt WebEngine seems to be initialized from a plugin",
-};
+// Said once by Qt's window system integration when the application object makes the shared OpenGL
+// context, which it cannot without a GL integration.
+constexpr char kNoOpenGlContext[] = "QXcbIntegration: Cannot create platform OpenGL context";
 
 QtMessageHandler passOn = nullptr;
 
 void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  for (const char* start : kExpectedStarts) {
-    if (type != QtFatalMsg && message.startsWith(QLatin1String(start))) return;
-  }
+  if (type != QtFatalMsg && message.startsWith(QLatin1String(kNoOpenGlContext))) return;
   passOn(type, context, message);
 }
 
 }  // namespace
 
 void HoldBackExpectedMessages() {
+  if (qgetenv("QT_XCB_GL_INTEGRATION") != "none") return;
   if (!passOn) passOn = qInstallMessageHandler(Filter);
 }
 

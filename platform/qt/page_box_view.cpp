@@ -113,11 +113,8 @@ class PageBoxView : public ControlView {
 
 }  // namespace
 
-// The window being built will want the engine right after its first paint: its libraries load
-// meanwhile.
 std::unique_ptr<ControlView> MakePageBoxView(const ViewPlace& place, Control& control,
                                              ProgramModule<PageEngine>& engine) {
-  engine.LoadInBackground();
   auto* box = new PageBox(place.parent);
   box->setObjectName(ToQString(control.Name()));
   return std::make_unique<PageBoxView>(place, box, engine);

@@ -7,9 +7,9 @@ class QWidget;
 
 namespace platform {
 
-// The browser engine's part of the page boxes. It lives in a module of its own (pages/), loaded
-// while the first window with page boxes is built, so that windows without pages, the start window
-// first, never load or start the engine.
+// The browser engine's part of the page boxes. It lives in a module of its own (pages/), loaded on
+// the GUI thread when the first page box on screen has a page to show, so that windows without
+// pages, the start window first, never load or start the engine.
 class PageEngine {
  public:
   virtual ~PageEngine() = default;

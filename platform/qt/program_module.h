@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <future>
 #include <memory>
 
 namespace platform {
@@ -11,30 +10,23 @@ namespace platform {
 QString ModulePath(const char* fileName);
 
 // The named entry of the module at `path`, which is loaded for it and stays loaded; nullptr, said
-// in one line on standard error, where the module cannot be loaded. Safe on any thread.
+// in one line on standard error, where the module cannot be loaded.
 QFunctionPointer ModuleEntry(const QString& path, const char* entry);
 
 // The one object a module's entry makes, the module loaded on first use. Where it cannot be loaded
 // there is no object and what it serves stays undone (a blank page, silence): the program goes on.
+// Get is called on the GUI thread only: the start-up code of the libraries a module brings along
+// registers with Qt's global state, which the GUI thread reads unguarded.
 template <class Interface>
 class ProgramModule {
  public:
   ProgramModule(const char* fileName, const char* entry) : fileName_(fileName), entry_(entry) {}
 
-  // Starts loading the module on a thread of its own, for a Get to come: loading its libraries
-  // takes tens of milliseconds that the calling thread spends on other work meanwhile. The object
-  // is still made on the thread that calls Get.
-  void LoadInBackground() {
-    if (tried_ || loading_.valid()) return;
-    loading_ = std::async(std::launch::async, ModuleEntry, ModulePath(fileName_), entry_);
-  }
-
   Interface* Get() {
     if (!tried_) {
       tried_ = true;
-      QFunctionPointer entry =
-          loading_.valid() ? loading_.get() : ModuleEntry(ModulePath(fileName_), entry_);
-      if (auto make = reinterpret_cast<Interface* (*)()>(entry)) object_.reset(make());
+      auto make = reinterpret_cast<Interface* (*)()>(ModuleEntry(ModulePath(fileName_), entry_));
+      if (make) object_.reset(make());
     }
     return object_.get();
   }
@@ -43,7 +35,6 @@ class ProgramModule {
   const char* fileName_;
   const char* entry_;
   bool tried_ = false;
-  std::future<QFunctionPointer> loading_;
   std::unique_ptr<Interface> object_;
 };
 

@@ -9,7 +9,6 @@
 
 #include "platform/qt/first_exposure.h"
 #include "platform/qt/look.h"
-#include "platform/qt/painting_threads.h"
 #include "platform/qt/sound_player.h"
 #include "platform/window/definition_store.h"
 #include "platform/window/runtime.h"
@@ -58,7 +57,6 @@ void WindowWarmUp::StartOnceOnScreen(QWidget& shown) {
 // broken definition the first time it is asked for it, and that report belongs to the opening of
 // the broken window, not to the warm-up.
 void WindowWarmUp::Start() {
-  KeepPaintingThreads();  // the pages module loads while the first window with pages is drawn
   waiting_ = ReadableDefinitions();
   turns_.start(0);
 }

@@ -12,9 +12,8 @@ namespace platform {
 class SoundPlayer;
 
 // Loads, while the first window stands idle on screen, what opening the other windows would
-// otherwise load on the user's click: the fonts their definitions name and their click sounds;
-// and makes the threads their pictures are drawn with. One window definition per turn of the
-// event loop, so that a click never waits long for it.
+// otherwise load on the user's click: the fonts their definitions name and their click sounds.
+// One window definition per turn of the event loop, so that a click never waits long for it.
 class WindowWarmUp {
  public:
   explicit WindowWarmUp(SoundPlayer& sounds);

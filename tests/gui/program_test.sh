@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Drives the real program on the X display it is given (Xvfb 1024x768 in the tests), as a user
-# with a mouse would, with no page engine variable set: the start window comes on screen without
-# the page engine or the audio libraries loaded, the mock-test button opens the paper practice
-# window on the mock paper chosen last, whose page 1 is drawn, and records the paper type in
-# setting.ini; an option chosen on the answer sheet is stored in data.mdb and marks its row of the
-# question list; the practice window's exit button closes it, the topic button opens the course
-# selection window, a double-clicked course opens the topic practice window in its place, where a
-# chosen option is stored likewise, and closing that shows the course window again; the start
-# window's exit button ends the program with exit code 0 and takes the browser engine's helper
-# processes along.
-# Usage: program_test.sh <path of the built quorvane>
+# with a mouse would, with no page engine variable set and accessibility on, as for a user with a
+# screen reader: the start window comes on screen without the page engine or the audio libraries
+# loaded, the mock-test button opens the paper practice window on the mock paper chosen last, whose
+# page 1 is drawn, the page engine loaded on the GUI thread and silent about its start, and records
+# the paper type in setting.ini; an option chosen on the answer sheet while the page engine starts
+# is stored in data.mdb and marks its row of the question list; the practice window's exit button
+# closes it, the topic button opens the course selection window, a double-clicked course opens the
+# topic practice window in its place, where a chosen option is stored likewise, and closing that
+# shows the course window again; the start window's exit button ends the program with exit code 0
+# and takes the browser engine's helper processes along.
+# Usage: program_test.sh <path of the built quorvane> <path of the built load_thread_audit.so>
 set -euo pipefail
 
 source "$(dirname "$0")/real_program.sh"
@@ -88,15 +89,23 @@ course_window_shown() { visible_sizes | grep -qx 800x600; }
 course_window_gone() { ! course_window_shown; }
 topic_window_shown() { [[ $(visible_sizes | grep -cx 1024x738) == 2 ]]; }
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-# Gone, or a zombie that nobody reaps in a container without an init.
-process_gone() { [[ ! -e /proc/$1 ]] || grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; }
 all_gone() {
   local pid
   for pid in "$@"; do process_gone "$pid" || return 1; done
 }
 
-# A user who asks for the page engine's description of its set-up does not crash the program.
-QT_LOGGING_RULES="qt.webenginecontext.info=true" "$work/quorvane" 2>"$work/stderr.txt" &
+# The objects the program loads, each with the thread that loaded it (see load_thread_audit.cpp).
+loaded_on_threads() { grep "^$program_pid " "$work/loads.txt"; }
+# The page engine's libraries, and the module that brings them, loaded by the GUI thread alone.
+engine_loaded_on_gui_thread() {
+  local engine
+  engine=$(loaded_on_threads | grep 'quorvane_pages\.so\|libQt6WebEngineCore') || return 1
+  ! grep -v "^$program_pid gui " <<<"$engine"
+}
+
+# The page engine describes its set-up to a user who asks for it, on the info level of its logging.
+LD_AUDIT=$2 LOAD_THREAD_LOG=$work/loads.txt QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  QT_LOGGING_RULES="qt.webenginecontext.info=true" "$work/quorvane" 2>"$work/stderr.txt" &
 program_pid=$!
 
 # The start window fills the 1024x768 screen down to 30 pixels above its bottom; its 800x600
@@ -122,6 +131,10 @@ xdotool mousemove 512 516 click 1
 within 60 running_and practice_window_shown || fail "the mock-test button opened no paper practice window"
 within 20 running_and practice_window_drawn || fail "the paper practice window was not drawn"
 echo "paper practice window on screen"
+# The mock paper is the question table; question 1's stored answer is D. It is chosen while the
+# page engine starts: the click is served once the engine is loaded.
+row_1_marked && fail "question 1 is marked before it was answered"
+choose_option_of_question_1 D
 within 60 running_and first_page_drawn || fail "page 1 of the chosen paper was not drawn in its page box"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended while its page box started"
 if ((EUID == 0)); then
@@ -129,10 +142,16 @@ if ((EUID == 0)); then
     fail "as root, the program did not say that it turned the engine's sandbox off"
 fi
 echo "page 1 drawn: $(distinct_colours "$shots/first_page.png") colours"
+engine_loaded_on_gui_thread ||
+  fail "the page engine was not loaded on the GUI thread alone:
+$(loaded_on_threads | grep 'quorvane_pages\.so\|libQt6WebEngineCore')"
+grep -q '^qt\.webenginecontext:' "$work/stderr.txt" ||
+  fail "the page engine's description of its set-up did not reach standard error"
+if grep -q 'initialized from a plugin\|must be called from the Qt gui thread' "$work/stderr.txt"; then
+  fail "the page engine warned about the order it was started in"
+fi
+echo "the page engine loaded on the GUI thread, its set-up described and no warning about its start"
 
-# The mock paper is the question table; question 1's stored answer is D.
-row_1_marked && fail "question 1 is marked before it was answered"
-choose_option_of_question_1 D
 within 10 running_and answer_stored "${paper%%|*}" "D 答对" ||
   fail "option D of question 1 was not stored as right: '$(answer_to_question_1 "${paper%%|*}")'"
 within 10 running_and row_1_marked || fail "the answer to question 1 did not mark its row in the question list"

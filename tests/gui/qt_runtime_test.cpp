@@ -484,24 +484,18 @@ TEST(QtRuntime, TheFramesCloseButtonStandsForTheWindowsOwn) {
   EXPECT_EQ(Window::OpenInstance<RuntimeTestWindow>(), nullptr);
 }
 
-// A module loads on first use or ahead of it, on a thread of its own; one that cannot be loaded
-// leaves its service undone, said once on standard error.
-TEST(QtRuntime, AModuleServesWhetherLoadedAheadOrOnFirstUse) {
-  for (bool ahead : {false, true}) {
-    ProgramModule<SoundOutput> sounds(kSoundsModule, kSoundsModuleEntry);
-    ProgramModule<PageEngine> missing("quorvane_missing.so", kPagesModuleEntry);
-    ::testing::internal::CaptureStderr();
-    if (ahead) {
-      sounds.LoadInBackground();
-      missing.LoadInBackground();
-    }
-    EXPECT_NE(sounds.Get(), nullptr) << "loaded ahead " << ahead;
-    EXPECT_EQ(missing.Get(), nullptr);
-    EXPECT_EQ(missing.Get(), nullptr);
-    std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_NE(said.find("quorvane_missing.so"), std::string::npos) << said;
-  }
+// A module loads on first use; one that cannot be loaded leaves its service undone, said once on
+// standard error.
+TEST(QtRuntime, AModuleServesFromItsFirstUse) {
+  ProgramModule<SoundOutput> sounds(kSoundsModule, kSoundsModuleEntry);
+  ProgramModule<PageEngine> missing("quorvane_missing.so", kPagesModuleEntry);
+  ::testing::internal::CaptureStderr();
+  EXPECT_NE(sounds.Get(), nullptr);
+  EXPECT_EQ(missing.Get(), nullptr);
+  EXPECT_EQ(missing.Get(), nullptr);
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("quorvane_missing.so"), std::string::npos) << said;
 }
 
 // Ends the program from inside a window with a loaded page; the exit code comes out and the

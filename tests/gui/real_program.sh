@@ -26,6 +26,9 @@ within() {
   return 1
 }
 
+# Gone, or a zombie that nobody reaps in a container without an init.
+process_gone() { [[ ! -e /proc/$1 ]] || grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; }
+
 # The ids of every process below the given one, one a line.
 descendants() {
   local child
