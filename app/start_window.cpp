@@ -6,6 +6,7 @@
 #include "platform/window/program.h"
 #include "practice/data_names.h"
 #include "practice/locations.h"
+#include "practice/settings_problem.h"
 #include "topic_practice/course_select_window.h"
 
 namespace quorvane {
@@ -37,10 +38,15 @@ void StartWindow::OnRealPaperPracticeClicked() { OpenPaperPractice(names::kRealP
 
 void StartWindow::OnMockTestClicked() { OpenPaperPractice(names::kMockPapers); }
 
+// Unwritten, the window still opens, on whatever paper type the file already holds; the user is
+// told so first.
 void StartWindow::OpenPaperPractice(std::string_view paperType) {
-  // Unwritten, the window still opens, on whatever paper type the file already holds.
-  static_cast<void>(platform::Settings::Write(Locations::SettingsFile(), names::kPaperSection,
-                                              names::kPaperTypeKey, paperType));
+  platform::Result<> stored = platform::Settings::Write(
+      Locations::SettingsFile(), names::kPaperSection, names::kPaperTypeKey, paperType);
+  if (!stored) {
+    ReportSettingsProblem(kCannotStorePaperType, PaperTypeNotStored(stored.Error()),
+                          stored.Error());
+  }
   Window::Load<PaperPracticeWindow>();
 }
 
