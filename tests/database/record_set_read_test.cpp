@@ -169,7 +169,9 @@ TEST_F(RecordSetReadTest, FieldNamesMatchExactly) {
     value = "old";
     const platform::Result<> read = records_.ReadField(field, value);
     ExpectFailure(read, FailureKind::NoSuchField);
-    if (!read) EXPECT_EQ(read.Error().field, field);
+    if (!read) {
+      EXPECT_EQ(read.Error().field, field);
+    }
     EXPECT_EQ(value, "");
   }
   EXPECT_TRUE(records_.ReadField("bianhao", value));
@@ -200,7 +202,9 @@ TEST_F(RecordSetReadTest, EmptyResultHasNoCurrentRecord) {
     EXPECT_EQ(CountOf(records_), 0);
     EXPECT_TRUE(records_.ReadField("bianhao", value));
     EXPECT_EQ(value, "");
-    if (move == 0) EXPECT_TRUE(records_.MoveFirst());
+    if (move == 0) {
+      EXPECT_TRUE(records_.MoveFirst());
+    }
     if (move == 1) records_.MoveLast();
     records_.MoveNext();
   }
