@@ -8,8 +8,8 @@
 #include "platform/text/number.h"
 #include "platform/window/program.h"
 #include "practice/data_names.h"
-#include "practice/database_problem.h"
 #include "practice/locations.h"
+#include "practice/record_reading.h"
 
 namespace quorvane {
 
@@ -140,7 +140,7 @@ platform::Result<> PracticeWindow::ListPapers() {
     papers.SetCellText(papers.ItemCount() - 1, 1, ReadField(names::kNumber));
     records_.MoveNext();
   }
-  CloseAfterReading();
+  CloseAfterReading(records_);
   return listed;
 }
 
@@ -157,17 +157,9 @@ void PracticeWindow::OpenQuery(std::string statement) {
   records_.Open(practiceState.currentSql, 1);
 }
 
-// A field that cannot be read shows as empty. The tables the window lists were checked, and the
-// user told, when they were chosen; what fails here is passing (the file busy), and standard error
-// hears of it.
 const std::string& PracticeWindow::ReadField(std::string_view field) {
-  if (platform::Result<> read = records_.ReadField(field, practiceState.fieldValue); !read) {
-    LogDatabaseProblem("reading a field", read.Error());
-  }
+  ReadForDisplay(records_, field, practiceState.fieldValue);
   return practiceState.fieldValue;
 }
-
-// A set that was only read holds nothing to store, so closing it cannot fail.
-void PracticeWindow::CloseAfterReading() { static_cast<void>(records_.Close()); }
 
 }  // namespace quorvane

@@ -127,7 +127,6 @@ class PracticeWindow : public platform::Window {
   void OpenQuery(std::string statement);
   // Reads a field of the current record of records_ into the practice record's field value.
   const std::string& ReadField(std::string_view field);
-  void CloseAfterReading();
 
   // The window's connection to data.mdb and the record set that all of its queries run on.
   platform::Connection connection_;

@@ -10,6 +10,7 @@
 #include "practice/locations.h"
 #include "practice/practice_window.h"
 #include "practice/real_comparison.h"
+#include "practice/record_reading.h"
 
 namespace quorvane {
 namespace {
@@ -34,24 +35,22 @@ void PracticeWindow::LoadQuestionList() {
     AppendQuestionRow();
     records_.MoveNext();
   }
-  CloseAfterReading();
+  CloseAfterReading(records_);
 }
 
 // A question table the window cannot use lists nothing, and its half shows as empty until it is
-// listed again; a list that cannot be read stays empty. The user was told why when the paper or
-// course was chosen, or the window opened, and a passing failure (the file busy) is tried again
-// at the next load. Standard error has the detail. Without a paper there is nothing to list.
+// listed again; the user was told why when the paper or course was chosen, or the window opened.
+// Without a paper there is nothing to list.
 bool PracticeWindow::OpenQuestionList() {
   questionTableUsable_ = false;
   if (practiceState.questionTable.empty()) return false;
-  platform::Result<> listed = CheckQuestionTable();
-  questionTableUsable_ = listed.Succeeded();
-  if (listed) {
-    records_.Open(practiceState.currentSql, 1);
-    listed = records_.MoveFirst();
+  platform::Result<> usable = CheckQuestionTable();
+  questionTableUsable_ = usable.Succeeded();
+  if (!usable) {
+    LogDatabaseProblem("listing the questions", usable.Error());
+    return false;
   }
-  if (!listed) LogDatabaseProblem("listing the questions", listed.Error());
-  return listed.Succeeded();
+  return OpenForReading(records_, practiceState.currentSql, "listing the questions");
 }
 
 // The current record's number, the user's letter and the mark of its verdict, if it has one.

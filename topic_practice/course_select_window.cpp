@@ -6,6 +6,7 @@
 #include "practice/database_problem.h"
 #include "practice/locations.h"
 #include "practice/practice_state.h"
+#include "practice/record_reading.h"
 #include "topic_practice/topic_practice_window.h"
 
 namespace quorvane {
@@ -51,7 +52,7 @@ void CourseSelectWindow::LoadTopicCategories() {
     categories.SetCellText(categories.ItemCount() - 1, 1, ReadField(names::kAnswer));
     records_.MoveNext();
   }
-  CloseAfterReading();
+  CloseAfterReading(records_);
 }
 
 // The chosen category's title and key are kept in two labels that are never seen; the course
@@ -74,7 +75,7 @@ void CourseSelectWindow::OnCategoryListItemSelected() {
     courses.SetCellText(courses.ItemCount() - 1, 2, ReadField(names::kMark));
     records_.MoveNext();
   }
-  CloseAfterReading();
+  CloseAfterReading(records_);
 }
 
 void CourseSelectWindow::OnCourseListItemSelected() {}
@@ -108,26 +109,16 @@ void CourseSelectWindow::OnCancelClicked() { Destroy(); }
 
 void CourseSelectWindow::OnExitClicked() { Destroy(); }
 
-// A catalogue that cannot be read lists nothing: the user was told when the window opened why the
-// database or its catalogue cannot be used, and a passing failure (the file busy) is tried again
-// at the next pick. Standard error has the detail.
+// A catalogue that cannot be read lists nothing; the user was told when the window opened why the
+// database or its catalogue cannot be used.
 bool CourseSelectWindow::OpenCatalogue() {
   records_.Attach(connection_);
-  records_.Open(practiceState.currentSql, 1);
-  platform::Result<> opened = records_.MoveFirst();
-  if (!opened) LogDatabaseProblem("reading the catalogue", opened.Error());
-  return opened.Succeeded();
+  return OpenForReading(records_, practiceState.currentSql, "reading the catalogue");
 }
 
-// A field that cannot be read shows as empty, as for the catalogue above.
 const std::string& CourseSelectWindow::ReadField(std::string_view field) {
-  if (platform::Result<> read = records_.ReadField(field, practiceState.courseFieldValue); !read) {
-    LogDatabaseProblem("reading the catalogue", read.Error());
-  }
+  ReadForDisplay(records_, field, practiceState.courseFieldValue);
   return practiceState.courseFieldValue;
 }
-
-// A set that was only read holds nothing to store, so closing it cannot fail.
-void CourseSelectWindow::CloseAfterReading() { static_cast<void>(records_.Close()); }
 
 }  // namespace quorvane

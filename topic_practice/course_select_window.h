@@ -31,7 +31,6 @@ class CourseSelectWindow : public platform::Window {
   const std::string& ReadField(std::string_view field);
   // Opens records_ on the statement in the practice record; false when it cannot be read.
   bool OpenCatalogue();
-  void CloseAfterReading();
 
   // The window's connection to data.mdb and the record set that its category and course queries
   // run on.

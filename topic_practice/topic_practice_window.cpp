@@ -6,6 +6,7 @@
 #include "practice/data_names.h"
 #include "practice/database_problem.h"
 #include "practice/real_comparison.h"
+#include "practice/record_reading.h"
 #include "topic_practice/course_select_window.h"
 
 namespace quorvane {
@@ -102,7 +103,7 @@ void TopicPracticeWindow::LoadQuestionList() {
   }
   records_.MoveLast();
   practiceState.lastQuestionNo = Truncate(ToNumber(ReadField(names::kNumber)));
-  CloseAfterReading();
+  CloseAfterReading(records_);
 }
 
 // A course need not start at 1 nor run without gaps: the row is looked up by its whole number;

@@ -30,7 +30,7 @@ std::vector<WindowDefinition> ReadableDefinitions() {
 }
 
 // Matching a font against the installed ones and opening its file: the larger part of building a
-// window's controls otherwise.
+// window's controls otherwise. Asking a height does both; the height itself is not needed.
 void LoadFont(const QFont& font) { static_cast<void>(QFontMetrics(font).height()); }
 
 void WarmUpWindow(const WindowDefinition& window, SoundPlayer& sounds) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "file_bytes.h"
+#include "paper_type_files.h"
 #include "platform/settings/settings.h"
 #include "temporary_folder.h"
 
@@ -20,12 +21,6 @@ using quorvane::FileBytes;
 using quorvane::WriteBytes;
 
 namespace fs = std::filesystem;
-
-// "[试卷类型]\r\n类型=biao\r\n" and the same with mbiao, in GBK.
-const std::string kRealPapersFile =
-    "[\xCA\xD4\xBE\xED\xC0\xE0\xD0\xCD]\r\n\xC0\xE0\xD0\xCD=biao\r\n";
-const std::string kMockPapersFile =
-    "[\xCA\xD4\xBE\xED\xC0\xE0\xD0\xCD]\r\n\xC0\xE0\xD0\xCD=mbiao\r\n";
 
 // The files in `folder` whose names a write of setting.ini gives its temporary file.
 std::vector<fs::path> TemporaryFiles(const fs::path& folder) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "file_bytes.h"
+#include "paper_type_files.h"
 #include "temporary_folder.h"
 
 namespace platform {
@@ -20,10 +21,6 @@ using quorvane::FileBytes;
 using quorvane::WriteBytes;
 
 namespace fs = std::filesystem;
-
-// "[试卷类型]\r\n类型=biao\r\n" in GBK.
-const std::string kPaperTypeFile =
-    "[\xCA\xD4\xBE\xED\xC0\xE0\xD0\xCD]\r\n\xC0\xE0\xD0\xCD=biao\r\n";
 
 class SettingsFile : public testing::Test {
  protected:
@@ -39,13 +36,13 @@ TEST_F(SettingsFile, MissingFileReadsDefault) {
 
 TEST_F(SettingsFile, WriteCreatesGbkFileInExistingFolder) {
   ASSERT_TRUE(Settings::Write(file_, "试卷类型", "类型", "biao"));
-  EXPECT_EQ(FileBytes(file_), kPaperTypeFile);
+  EXPECT_EQ(FileBytes(file_), kRealPapersFile);
   EXPECT_EQ(fs::status(file_).permissions(), fs::perms(0644));
   EXPECT_EQ(Settings::Read(file_, "试卷类型", "类型"), "biao");
 }
 
 TEST_F(SettingsFile, WriteChangesValueAndKeepsPermissionsAndNoTemporaryFile) {
-  WriteBytes(file_, kPaperTypeFile);
+  WriteBytes(file_, kRealPapersFile);
   fs::permissions(file_, fs::perms(0600));
   ASSERT_TRUE(Settings::Write(file_, "试卷类型", "类型", "mbiao"));
   EXPECT_EQ(Settings::Read(file_, "试卷类型", "类型"), "mbiao");
@@ -90,17 +87,17 @@ TEST_F(SettingsFile, RefusedWriteLeavesFileUnchanged) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.section + " " + c.key + " " + c.value);
-    WriteBytes(file_, kPaperTypeFile);
+    WriteBytes(file_, kRealPapersFile);
     Result<> written = Settings::Write(file_, c.section, {{"试卷名称m", "卷九"}, {c.key, c.value}});
     ASSERT_FALSE(written);
     EXPECT_EQ(written.Error().kind, FailureKind::Refused);
     EXPECT_NE(written.Error().detail.find(c.why), std::string::npos) << written.Error().detail;
-    EXPECT_EQ(FileBytes(file_), kPaperTypeFile);
+    EXPECT_EQ(FileBytes(file_), kRealPapersFile);
   }
 }
 
 TEST_F(SettingsFile, EntriesAreStoredInOneWrite) {
-  WriteBytes(file_, kPaperTypeFile);
+  WriteBytes(file_, kRealPapersFile);
   ASSERT_TRUE(Settings::Write(file_, "试卷类型", {{"试卷名称m", "卷九"}, {"试卷文本夹号m", "f9"}}));
   EXPECT_EQ(Settings::Read(file_, "试卷类型", "试卷名称m"), "卷九");
   EXPECT_EQ(Settings::Read(file_, "试卷类型", "试卷文本夹号m"), "f9");
@@ -167,18 +164,18 @@ TEST_F(SettingsFile, ReadOnlyFolderOrFileIsNotWritten) {
                  Case{"unreadable file", fs::perms(0755), fs::perms(0200)}}) {
     SCOPED_TRACE(c.name);
     fs::permissions(folder_, fs::perms::owner_all);
-    WriteBytes(file_, kPaperTypeFile);
+    WriteBytes(file_, kRealPapersFile);
     fs::permissions(file_, c.file);
     fs::permissions(folder_, c.folder);
     EXPECT_FALSE(WritesWithoutPrivileges(
         folder_, [&] { return Settings::Write(file_, "试卷类型", "类型", "mbiao").Succeeded(); }));
     fs::permissions(file_, fs::perms::owner_read);
-    EXPECT_EQ(FileBytes(file_), kPaperTypeFile);
+    EXPECT_EQ(FileBytes(file_), kRealPapersFile);
   }
 }
 
 TEST_F(SettingsFile, WritableFolderIsWrittenWithoutPrivileges) {
-  WriteBytes(file_, kPaperTypeFile);
+  WriteBytes(file_, kRealPapersFile);
   EXPECT_TRUE(WritesWithoutPrivileges(
       folder_, [&] { return Settings::Write(file_, "试卷类型", "类型", "mbiao").Succeeded(); }));
   EXPECT_EQ(Settings::Read(file_, "试卷类型", "类型"), "mbiao");
