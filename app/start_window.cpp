@@ -5,8 +5,8 @@
 #include "platform/text/number.h"
 #include "platform/window/program.h"
 #include "practice/data_names.h"
+#include "practice/failure_report.h"
 #include "practice/locations.h"
-#include "practice/settings_problem.h"
 #include "topic_practice/course_select_window.h"
 
 namespace quorvane {
@@ -44,8 +44,9 @@ void StartWindow::OpenPaperPractice(std::string_view paperType) {
   platform::Result<> stored = platform::Settings::Write(
       Locations::SettingsFile(), names::kPaperSection, names::kPaperTypeKey, paperType);
   if (!stored) {
-    ReportSettingsProblem(kCannotStorePaperType, PaperTypeNotStored(stored.Error()),
-                          stored.Error());
+    ReportFailure(kCannotStorePaperType,
+                  FailureText(stored.Error()) + "。\n练习窗口将按这个文件中原有的试卷类型打开。",
+                  stored.Error());
   }
   Window::Load<PaperPracticeWindow>();
 }

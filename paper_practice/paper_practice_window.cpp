@@ -3,7 +3,7 @@
 #include "platform/database/sql.h"
 #include "platform/settings/settings.h"
 #include "practice/data_names.h"
-#include "practice/database_problem.h"
+#include "practice/failure_report.h"
 #include "practice/locations.h"
 
 namespace quorvane {
@@ -49,21 +49,14 @@ void PaperPracticeWindow::InitWindowData() {
   } else if (paperType == names::kRealPapers) {
     readPaperKeys(names::kRealPaperNameKey, names::kRealPaperFolderKey);
   }
-  practiceState.questionTable = paperName;
-  paperNameLabel_.SetCaption(paperName);
-  std::string_view unusableTable = practiceState.paperListTable;
-  // Before a paper is chosen there is no question table to look for.
-  if (usable && !paperName.empty()) {
-    usable = CheckQuestionTable();
-    unusableTable = paperName;
-  }
-  if (!usable) ReportDatabaseProblem(kCannotOpenDatabase, "", usable.Error(), unusableTable);
+  platform::Result<> chosen = UseQuestionTable(std::move(paperName));
+  if (usable) usable = chosen;
+  if (!usable) ReportFailure(kCannotOpenDatabase, FailureText(usable.Error()), usable.Error());
   practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
                                  .Where(names::kMark, practiceState.examHalf)
                                  .Text();
   LoadQuestionList();
-  practiceState.currentQuestionNo = "1";
-  LoadPageInfoByQuestion();
+  LoadPageOfFirstQuestion("1");
   ShowQuestionPage();
   UpdateAnswerProgress();
 }

@@ -7,24 +7,29 @@
 
 namespace platform {
 
-// Why an operation failed: a kind the caller can act on or name to the user, and one line of
-// detail for standard error.
+// Why an operation failed: a kind, taken from the cause, that the caller can act on or name to the
+// user; what the failure is about; and one line of detail for standard error.
 enum class FailureKind {
-  Missing,       // the file or folder is not there
-  NotADatabase,  // the file is there but holds no database, or a damaged one
-  Unreadable,    // the file is there but cannot be read
-  NoSuchTable,   // the database lacks the table asked for
-  NoSuchField,   // the table lacks a field asked for
-  Busy,          // another program holds the file locked past the wait
-  NotStored,     // a write did not reach the file: read-only, full, gone, or failed otherwise
-  ReadOnly,      // NotStored told apart: the file, its folder or its disk is read-only
-  DiskFull,      // NotStored told apart: the disk has no room left
-  Refused,       // the input cannot be stored as it is, or not safely
+  Missing,        // the file is not there, or no longer
+  FolderMissing,  // the folder a file is to be written in is not there
+  NotADatabase,   // the file is there but holds no database, or a damaged one
+  Unreadable,     // the file is there but cannot be read
+  NoSuchTable,    // the database lacks the table asked for
+  NoSuchField,    // the table lacks a field asked for
+  Busy,           // another program holds the file locked past the wait
+  ReadOnly,       // a write was refused: the file, its folder or its disk is read-only
+  DiskFull,       // a write found no room left on the disk
+  NotStored,      // a write did not reach the file for another reason
+  Unaddressable,  // records that cannot be written one by one safely (a view, no rowid)
+  BadStatement,   // a database statement that cannot run as written
+  Refused,        // the input cannot be taken as given: a text the file cannot hold
 };
 
 struct Failure {
   FailureKind kind;
   std::string detail;
+  std::string file = {};   // the file it is about
+  std::string table = {};  // the table it is about: NoSuchTable, NoSuchField, Unaddressable
   std::string field = {};  // NoSuchField: the field the table lacks
 };
 

@@ -8,8 +8,9 @@
 #include "platform/text/number.h"
 #include "platform/text/text.h"
 #include "practice/data_names.h"
-#include "practice/database_problem.h"
+#include "practice/failure_report.h"
 #include "practice/practice_window.h"
+#include "practice/record_reading.h"
 
 namespace quorvane {
 namespace {
@@ -19,6 +20,11 @@ using platform::Number::Truncate;
 
 constexpr int kHalfSize = 75;
 constexpr double kBarWidth = 482.0;
+
+// The answered questions of a half of 75, from its unanswered ones; none in a half without records.
+int AnsweredOf(int unanswered, bool halfHasRecords) {
+  return halfHasRecords ? kHalfSize - unanswered : 0;
+}
 
 }  // namespace
 
@@ -52,9 +58,10 @@ bool PracticeWindow::RecordAnswer() {
   if (stored) stored = records_.WriteField(names::kAnswer, practiceState.chosenLetter);
   if (stored) stored = records_.Update();
   if (!stored) {
-    ReportDatabaseProblem(kCannotStoreAnswer,
-                          "第" + practiceState.currentQuestionNo + "题的答案没有保存。",
-                          stored.Error(), practiceState.questionTable);
+    ReportFailure(
+        kCannotStoreAnswer,
+        "第" + practiceState.currentQuestionNo + "题的答案没有保存。" + FailureText(stored.Error()),
+        stored.Error());
     return false;
   }
   int row = ListRowOf(practiceState.currentQuestionNo);
@@ -71,31 +78,36 @@ int PracticeWindow::ListRowOf(const std::string& questionNo) {
 }
 
 // The answered count of the loaded half, out of the 75 questions of a morning half; the bar under
-// it is never seen, but its width stays within the label that carries it. A half that cannot be
-// counted reads as an empty one, "0/75": a table the window cannot use was named to the user when
-// the paper was chosen or the window opened, and a count that fails otherwise (the file busy) is
-// made afresh at the next answer; standard error has the detail.
+// it is never seen, but its width stays within the label that carries it. A count that fails (the
+// file busy) leaves both as they were, to be counted afresh at the next answer; standard error has
+// the detail.
 void PracticeWindow::UpdateAnswerProgress() {
   platform::Result<int> answered = AnsweredIn(practiceState.examHalf);
-  if (!answered) LogDatabaseProblem("counting the answers", answered.Error());
-  practiceState.answeredCount = answered ? answered.Value() : 0;
+  if (!answered) {
+    LogFailure("counting the answers", answered.Error());
+    return;
+  }
+  practiceState.answeredCount = answered.Value();
   int barWidth = Truncate(practiceState.answeredCount * kBarWidth / kHalfSize);
   progressBar_.SetWidth(std::clamp(barWidth, 0, static_cast<int>(kBarWidth)));
   progressLabel_.SetCaption(ToText(practiceState.answeredCount) + "/75");
 }
 
-// 75 less the half's unanswered records; none when the half holds no records at all or its table
-// cannot be used (no paper chosen, a missing table or field), which would otherwise read as a half
-// answered through. Only a half without unanswered records needs the second count.
+// 75 less the half's unanswered records; none when the half holds no records at all or has no
+// table the window can use (no paper chosen, a missing table or field), where the half shows as
+// empty and would otherwise read as answered through. Only a half without unanswered records needs
+// the second count.
 platform::Result<int> PracticeWindow::AnsweredIn(std::string_view half) {
-  if (!questionTableUsable_) return 0;
+  if (!QuestionTableUsable()) return 0;
   platform::Result<int> unanswered = CountRecordsOfHalf(half, names::kAnswer, names::kUnanswered);
-  if (!unanswered || unanswered.Value() != 0) {
-    return unanswered ? platform::Result<int>(kHalfSize - unanswered.Value()) : unanswered;
+  if (!unanswered) return unanswered;
+  bool halfHasRecords = unanswered.Value() != 0;
+  if (!halfHasRecords) {
+    platform::Result<int> records = CountRecordsOfHalf(half);
+    if (!records) return records;
+    halfHasRecords = records.Value() != 0;
   }
-  platform::Result<int> records = CountRecordsOfHalf(half);
-  if (!records || records.Value() == 0) return records;
-  return kHalfSize;
+  return AnsweredOf(unanswered.Value(), halfHasRecords);
 }
 
 platform::Result<int> PracticeWindow::CountRecordsOfHalf(std::string_view half,
@@ -105,6 +117,29 @@ platform::Result<int> PracticeWindow::CountRecordsOfHalf(std::string_view half,
   if (!field.empty()) query.Where(field, value);
   OpenQuery(query.And(names::kMark, half).Text());
   return records_.RecordCount();
+}
+
+// Both figures come from the same records, read once, so that a score is never shown beside a
+// count taken from anything else. A half of no table the window can use has no score.
+platform::Result<PracticeWindow::Score> PracticeWindow::ScoreHalf(std::string_view half) {
+  if (!questionTableCheck_) return questionTableCheck_.Error();
+  OpenQuery(platform::Sql::SelectAll(practiceState.questionTable).Where(names::kMark, half).Text());
+  platform::Result<> read = records_.MoveFirst();
+  Score score;
+  int unanswered = 0;
+  bool halfHasRecords = false;
+  std::string& value = practiceState.fieldValue;
+  for (; read && records_.AtEnd() == 0; records_.MoveNext()) {
+    halfHasRecords = true;
+    read = records_.ReadField(names::kVerdict, value);
+    if (read && value == names::kRight) ++score.right;
+    if (read) read = records_.ReadField(names::kAnswer, value);
+    if (read && value == names::kUnanswered) ++unanswered;
+  }
+  CloseAfterReading(records_);
+  if (!read) return read.Error();
+  score.answered = AnsweredOf(unanswered, halfHasRecords);
+  return score;
 }
 
 }  // namespace quorvane

@@ -2,7 +2,7 @@
 #include "platform/database/sql.h"
 #include "practice/answer_reset.h"
 #include "practice/data_names.h"
-#include "practice/database_problem.h"
+#include "practice/failure_report.h"
 #include "practice/practice_window.h"
 
 namespace quorvane {
@@ -36,11 +36,11 @@ platform::Result<> ResetAnswers(platform::RecordSet& records, const std::string&
 // is told, and the list and the progress, which show what the file holds, stay as they are.
 bool PracticeWindow::ResetAnswersOfCurrentStatement() {
   if (practiceState.questionTable.empty()) return true;
-  platform::Result<> cleared = CheckQuestionTable();
+  platform::Result<> cleared = questionTableCheck_;
   if (cleared) cleared = ResetAnswers(records_, practiceState.currentSql);
   if (!cleared) {
-    ReportDatabaseProblem(kCannotClearAnswers, "作答没有清除。", cleared.Error(),
-                          practiceState.questionTable);
+    ReportFailure(kCannotClearAnswers, "作答没有清除。" + FailureText(cleared.Error()),
+                  cleared.Error());
   }
   return cleared.Succeeded();
 }

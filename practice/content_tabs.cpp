@@ -81,8 +81,7 @@ void PracticeWindow::LoadHalf(std::string_view half, std::string_view firstQuest
                                  .Where(names::kMark, practiceState.examHalf)
                                  .Text();
   LoadQuestionList();
-  practiceState.currentQuestionNo = firstQuestion;
-  LoadPageInfoByQuestion();
+  LoadPageOfFirstQuestion(std::string(firstQuestion));
   if (half == names::kMorning) {
     ShowQuestionPage();
   } else {

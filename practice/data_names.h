@@ -24,6 +24,12 @@ inline constexpr std::string_view kCategoryFlag = "jieshi";
 inline constexpr std::string_view kTitle = "biaoti";
 inline constexpr std::string_view kCourseFolder = "wjj";
 
+// The fields of a paper list (biao, mbiao) that the paper list shows: each paper's folder and name.
+inline constexpr std::array<std::string_view, 2> kPaperListFields{kMark, kNumber};
+// The fields of the catalogue that the course selection window reads: a category row's flag,
+// title and key; a course row's category key, title and folder.
+inline constexpr std::array<std::string_view, 5> kCatalogueFields{kCategoryFlag, kTitle, kAnswer,
+                                                                  kMark, kCourseFolder};
 // The fields of a question table that the practice windows read and write; a course's table also
 // has its category.
 inline constexpr std::array<std::string_view, 7> kPaperQuestionFields{

@@ -3,6 +3,7 @@
 #include "platform/text/number.h"
 #include "platform/text/text.h"
 #include "practice/data_names.h"
+#include "practice/failure_report.h"
 #include "practice/practice_window.h"
 #include "practice/real_comparison.h"
 
@@ -33,22 +34,34 @@ std::optional<std::string> PreviousAfternoonPage(double pageId) {
 
 }  // namespace
 
-// Looks up the page a step leads to in the half shown on the current tab.
+// Looks up the page a step leads to in the half shown on the current tab. A page that cannot be
+// looked up (the file busy, a field gone) is said in a box; the page in view stays.
 bool PracticeWindow::FindPageStepTarget(PageStep step) {
   double page = ToNumber(pageLabel_.Caption());
   bool forward = step == PageStep::Next;
+  platform::Result<bool> found = false;
   switch (CurrentContentTab()) {
     case ContentTab::QuestionTab:
-      return FindStepTarget(names::kNumber,
-                            forward ? NextPageQuestion(page) : PreviousPageQuestion(page),
-                            practiceState.currentQuestionNo);
+      found = FindStepTarget(names::kNumber,
+                             forward ? NextPageQuestion(page) : PreviousPageQuestion(page),
+                             practiceState.currentQuestionNo);
+      break;
     case ContentTab::AfternoonQuestionTab:
-      return FindStepTarget(names::kPageId,
-                            forward ? NextAfternoonPage(page) : PreviousAfternoonPage(page),
-                            practiceState.targetPageId);
+      found = FindStepTarget(names::kPageId,
+                             forward ? NextAfternoonPage(page) : PreviousAfternoonPage(page),
+                             practiceState.targetPageId);
+      break;
     default:
-      return false;
+      break;
   }
+  if (!found) {
+    ReportFailure(kCannotTurnPage,
+                  std::string(forward ? "没有翻到下一大题。" : "没有翻到上一大题。") +
+                      FailureText(found.Error()),
+                  found.Error());
+    return false;
+  }
+  return found.Value();
 }
 
 void PracticeWindow::OnNextPageClicked() {
@@ -69,11 +82,13 @@ void PracticeWindow::OnPreviousPageClicked() {
 
 // A step looks its target up first: a target no record holds changes nothing, so the page in view
 // and both buttons stay as they are.
-bool PracticeWindow::FindStepTarget(std::string_view field, std::optional<std::string> target,
-                                    std::string& taken) {
-  if (!target || !OpenPageRecord(field, *target)) return false;
-  taken = std::move(*target);
-  return true;
+platform::Result<bool> PracticeWindow::FindStepTarget(std::string_view field,
+                                                      std::optional<std::string> target,
+                                                      std::string& taken) {
+  if (!target) return false;
+  platform::Result<bool> found = OpenPageRecord(field, *target);
+  if (found && found.Value()) taken = std::move(*target);
+  return found;
 }
 
 // A paper's morning half holds questions 1 to 75: the next page starts after this one's last

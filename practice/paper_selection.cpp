@@ -2,10 +2,9 @@
 #include "platform/settings/settings.h"
 #include "platform/window/program.h"
 #include "practice/data_names.h"
-#include "practice/database_problem.h"
+#include "practice/failure_report.h"
 #include "practice/locations.h"
 #include "practice/practice_window.h"
-#include "practice/settings_problem.h"
 
 namespace quorvane {
 namespace {
@@ -40,23 +39,23 @@ void PracticeWindow::OnPaperListDoubleClicked() {
     EndTestWithoutResult();
   }
   practiceState.pageFolder = papers.GetCellText(row, 0);
-  paperNameLabel_.SetCaption(papers.GetCellText(row, 1));
-  platform::Result<> remembered = RememberPaper(
-      practiceState.paperListTable, paperNameLabel_.Caption(), practiceState.pageFolder);
   // A paper whose question table cannot be used is named to the user once; it then shows as an
   // empty half, with no page of the paper shown before.
-  practiceState.questionTable = paperNameLabel_.Caption();
-  if (platform::Result<> usable = CheckQuestionTable(); !usable) {
-    ReportDatabaseProblem(kCannotOpenDatabase, "", usable.Error(), practiceState.questionTable);
+  if (platform::Result<> usable = UseQuestionTable(papers.GetCellText(row, 1)); !usable) {
+    ReportFailure(kCannotOpenDatabase, FailureText(usable.Error()), usable.Error());
   }
+  platform::Result<> remembered = RememberPaper(
+      practiceState.paperListTable, practiceState.questionTable, practiceState.pageFolder);
   LoadMorningHalfAfresh();
   listTabs_.Tabs().SetCurrentTab(1);
   UpdateAnswerProgress();
   // A paper that cannot be remembered still loads; the user learns, once the paper is on screen,
   // that the next opening starts on the paper remembered before.
   if (!remembered) {
-    ReportSettingsProblem(kCannotRememberPaper, PaperNotRemembered(remembered.Error()),
-                          remembered.Error());
+    ReportFailure(
+        kCannotRememberPaper,
+        FailureText(remembered.Error()) + "。\n试卷照常打开，但下次打开时不会回到这份试卷。",
+        remembered.Error());
   }
 }
 

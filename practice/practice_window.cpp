@@ -128,7 +128,8 @@ platform::Result<> PracticeWindow::ListPapers() {
       Locations::SettingsFile(), names::kPaperSection, names::kPaperTypeKey);
   // Without a paper type there is no table to list.
   if (practiceState.paperListTable.empty()) return {};
-  platform::Result<> listed = connection_.CheckTable(practiceState.paperListTable);
+  platform::Result<> listed =
+      connection_.CheckFields(practiceState.paperListTable, names::kPaperListFields);
   if (listed) {
     OpenQuery(platform::Sql::SelectAll(practiceState.paperListTable).Text());
     listed = records_.MoveFirst();
@@ -144,8 +145,18 @@ platform::Result<> PracticeWindow::ListPapers() {
   return listed;
 }
 
-platform::Result<> PracticeWindow::CheckQuestionTable() const {
-  return connection_.CheckFields(practiceState.questionTable, QuestionFields());
+platform::Result<> PracticeWindow::UseQuestionTable(std::string table) {
+  practiceState.questionTable = std::move(table);
+  paperNameLabel_.SetCaption(practiceState.questionTable);
+  questionTableCheck_ =
+      practiceState.questionTable.empty()
+          ? platform::Result<>()
+          : connection_.CheckFields(practiceState.questionTable, QuestionFields());
+  return questionTableCheck_;
+}
+
+bool PracticeWindow::QuestionTableUsable() const {
+  return !practiceState.questionTable.empty() && questionTableCheck_.Succeeded();
 }
 
 std::span<const std::string_view> PracticeWindow::QuestionFields() const {

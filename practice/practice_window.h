@@ -50,22 +50,32 @@ class PracticeWindow : public platform::Window {
   // and the connection opened; fails when the database cannot be opened.
   platform::Result<> OpenDatabase();
   // Reads the paper type and fills the paper list from the table it names. Fails when that table
-  // is missing or cannot be read: the list then stays empty.
+  // is missing, lacks a field the list shows or cannot be read: the list then stays empty.
   platform::Result<> ListPapers();
-  // Whether the question table is there with every field the window reads and writes.
-  platform::Result<> CheckQuestionTable() const;
+  // Makes the table the window's question table, named by 试卷名称标签, and decides once whether
+  // the window can use it: the table there with every field the window reads and writes. Fails
+  // saying why not. Without a table (no paper chosen yet) there is nothing to use, and no failure.
+  platform::Result<> UseQuestionTable(std::string table);
+  // Whether there is a question table and it can be used, as decided when it was chosen: every
+  // list, page, count, clearing and score reads this.
+  bool QuestionTableUsable() const;
   virtual std::span<const std::string_view> QuestionFields() const;
 
   // The question list and the page display. The list holds one row per record of the statement in
   // currentSql, in stored order.
   virtual void LoadQuestionList();
-  // Opens records_ on the first record of the question list's statement; false, with the detail
-  // on standard error, when the question table cannot be used or read.
+  // Opens records_ on the first record of the question list's statement; false when the question
+  // table cannot be used, or read (the detail on standard error).
   bool OpenQuestionList();
   // Appends the current record of records_ to the question list; returns its row.
   int AppendQuestionRow();
-  void LoadPageInfoByQuestion();
-  void LoadPageInfoByPageId();
+  // The page of the current question, or of the target page id; fails when the record cannot be
+  // read, after which there is no page.
+  platform::Result<> LoadPageInfoByQuestion();
+  platform::Result<> LoadPageInfoByPageId();
+  // Makes the question current and loads its page, as a list load does for its first question:
+  // a page that cannot be read is said on standard error, the list showing what could be read.
+  void LoadPageOfFirstQuestion(std::string question);
   void ShowQuestionPage();
   void ClearOptionSelections();
   void ShowAnalysisPage();
@@ -82,6 +92,12 @@ class PracticeWindow : public platform::Window {
   // The records of the question table in the half, or those whose field holds the value.
   platform::Result<int> CountRecordsOfHalf(std::string_view half, std::string_view field = {},
                                            std::string_view value = {});
+  // The right answers and the answered questions of a half, from one reading of its records.
+  struct Score {
+    int right = 0;
+    int answered = 0;
+  };
+  platform::Result<Score> ScoreHalf(std::string_view half);
   // The question list's row of a question number; a row that does not exist when none holds it.
   virtual int ListRowOf(const std::string& questionNo);
 
@@ -102,12 +118,13 @@ class PracticeWindow : public platform::Window {
   virtual std::optional<std::string> NextPageQuestion(double pageId);
   virtual std::optional<std::string> PreviousPageQuestion(double pageId);
   enum class PageStep { Next, Previous };
-  // False, with nothing changed, when the step leads to no page of the half.
+  // False, with nothing changed, when the step leads to no page of the half; the user is told
+  // when the page could not be looked up.
   bool FindPageStepTarget(PageStep step);
   // Opens the record of a step's target, when there is a target and a record holds it, and then
   // takes the target into the practice record's field given.
-  bool FindStepTarget(std::string_view field, std::optional<std::string> target,
-                      std::string& taken);
+  platform::Result<bool> FindStepTarget(std::string_view field, std::optional<std::string> target,
+                                        std::string& taken);
 
   // The timed test. It runs exactly while 结束交卷按钮 is visible.
   void OnStartTestClicked();
@@ -174,8 +191,8 @@ class PracticeWindow : public platform::Window {
   };
 
   // Opens records_ on the first record of the half whose field holds the value; whether there is
-  // one.
-  bool OpenPageRecord(std::string_view field, const std::string& value);
+  // one, or why it could not be looked up.
+  platform::Result<bool> OpenPageRecord(std::string_view field, const std::string& value);
   // The page label and the page's question count from the current record of records_.
   void TakePageInfo();
   // Points the page box at the question or analysis page of the current page id.
@@ -200,8 +217,8 @@ class PracticeWindow : public platform::Window {
   std::array<Row, kAnswerSheetRows> rows_;
   // The afternoon tab's reload put the afternoon half in the question list.
   bool afternoonListed_ = false;
-  // The question table of the listed half had every field the window uses when it was listed.
-  bool questionTableUsable_ = false;
+  // Whether the question table can be used, decided when it was chosen.
+  platform::Result<> questionTableCheck_;
 };
 
 }  // namespace quorvane

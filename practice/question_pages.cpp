@@ -6,7 +6,7 @@
 #include "platform/text/number.h"
 #include "platform/text/text.h"
 #include "practice/data_names.h"
-#include "practice/database_problem.h"
+#include "practice/failure_report.h"
 #include "practice/locations.h"
 #include "practice/practice_window.h"
 #include "practice/real_comparison.h"
@@ -38,18 +38,11 @@ void PracticeWindow::LoadQuestionList() {
   CloseAfterReading(records_);
 }
 
-// A question table the window cannot use lists nothing, and its half shows as empty until it is
-// listed again; the user was told why when the paper or course was chosen, or the window opened.
-// Without a paper there is nothing to list.
+// A question table the window cannot use lists nothing, and its half shows as empty; the user was
+// told why when the paper or course was chosen, or the window opened. Without a paper there is
+// nothing to list.
 bool PracticeWindow::OpenQuestionList() {
-  questionTableUsable_ = false;
-  if (practiceState.questionTable.empty()) return false;
-  platform::Result<> usable = CheckQuestionTable();
-  questionTableUsable_ = usable.Succeeded();
-  if (!usable) {
-    LogDatabaseProblem("listing the questions", usable.Error());
-    return false;
-  }
+  if (!QuestionTableUsable()) return false;
   return OpenForReading(records_, practiceState.currentSql, "listing the questions");
 }
 
@@ -71,21 +64,31 @@ int PracticeWindow::AppendQuestionRow() {
 
 // The page label takes the page id of the current question, or of the target page id; records_
 // stays on the record found. Without one, the label becomes empty and the count 0.
-void PracticeWindow::LoadPageInfoByQuestion() {
-  OpenPageRecord(names::kNumber, practiceState.currentQuestionNo);
+platform::Result<> PracticeWindow::LoadPageInfoByQuestion() {
+  platform::Result<bool> found = OpenPageRecord(names::kNumber, practiceState.currentQuestionNo);
   TakePageInfo();
+  return found ? platform::Result<>() : found.Error();
 }
 
-void PracticeWindow::LoadPageInfoByPageId() {
-  OpenPageRecord(names::kPageId, practiceState.targetPageId);
+platform::Result<> PracticeWindow::LoadPageInfoByPageId() {
+  platform::Result<bool> found = OpenPageRecord(names::kPageId, practiceState.targetPageId);
   TakePageInfo();
+  return found ? platform::Result<>() : found.Error();
+}
+
+void PracticeWindow::LoadPageOfFirstQuestion(std::string question) {
+  practiceState.currentQuestionNo = std::move(question);
+  if (platform::Result<> loaded = LoadPageInfoByQuestion(); !loaded) {
+    LogFailure("finding the first page", loaded.Error());
+  }
 }
 
 // The first record of the half whose field holds the value supplies the page. A record that
 // cannot be read is no page: what the page display shows then is the blank of no page.
-bool PracticeWindow::OpenPageRecord(std::string_view field, const std::string& value) {
+platform::Result<bool> PracticeWindow::OpenPageRecord(std::string_view field,
+                                                      const std::string& value) {
   // The half of a table the window cannot use has no page; the set is left without a query.
-  if (!questionTableUsable_) {
+  if (!QuestionTableUsable()) {
     OpenQuery({});
     return false;
   }
@@ -93,9 +96,7 @@ bool PracticeWindow::OpenPageRecord(std::string_view field, const std::string& v
                 .Where(field, value)
                 .And(names::kMark, practiceState.examHalf)
                 .Text());
-  if (platform::Result<> found = records_.MoveFirst(); !found) {
-    LogDatabaseProblem("finding the page", found.Error());
-  }
+  if (platform::Result<> found = records_.MoveFirst(); !found) return found.Error();
   return records_.AtEnd() == 0;
 }
 
@@ -147,13 +148,20 @@ void PracticeWindow::ShowPage(platform::Control& browser, PagePath page) {
   browser.SetAddress(pageId.empty() ? "" : page(practiceState.pageFolder, pageId).string());
 }
 
-// A pick in the question list shows the picked question's page on the tab pair in view.
+// A pick in the question list shows the picked question's page on the tab pair in view; a page
+// that cannot be read is blank, and the user is told why.
 void PracticeWindow::OnQuestionListItemSelected() {
   const platform::ListView& list = questionList_.List();
   if (list.GetCellText(list.Selection(), 0).empty()) return;
   practiceState.currentQuestionNo = list.GetCellText(list.Selection(), 0);
-  LoadPageInfoByQuestion();
+  platform::Result<> loaded = LoadPageInfoByQuestion();
   RedrawCurrentTab();
+  if (!loaded) {
+    ReportFailure(
+        kCannotShowQuestion,
+        "第" + practiceState.currentQuestionNo + "题没有显示。" + FailureText(loaded.Error()),
+        loaded.Error());
+  }
 }
 
 ContentTab PracticeWindow::CurrentContentTab() const {

@@ -1,19 +1,19 @@
 #include "practice/record_reading.h"
 
-#include "practice/database_problem.h"
+#include "practice/failure_report.h"
 
 namespace quorvane {
 
 bool OpenForReading(platform::RecordSet& records, const std::string& sql, std::string_view what) {
   records.Open(sql, 1);
   platform::Result<> opened = records.MoveFirst();
-  if (!opened) LogDatabaseProblem(what, opened.Error());
+  if (!opened) LogFailure(what, opened.Error());
   return opened.Succeeded();
 }
 
 void ReadForDisplay(platform::RecordSet& records, std::string_view field, std::string& target) {
   if (platform::Result<> read = records.ReadField(field, target); !read) {
-    LogDatabaseProblem("reading a field", read.Error());
+    LogFailure("reading a field", read.Error());
   }
 }
 

@@ -5,7 +5,7 @@
 #include "platform/text/number.h"
 #include "platform/text/text.h"
 #include "practice/data_names.h"
-#include "practice/database_problem.h"
+#include "practice/failure_report.h"
 #include "practice/practice_window.h"
 
 namespace quorvane {
@@ -72,19 +72,18 @@ void PracticeWindow::OnSubmitTestClicked() {
 
 // A test is a test of the morning half, whichever half the tabs listed last: the score counts every
 // right answer stored for it, also those given before the test, and the answered count is taken
-// afresh. A score that cannot be counted is no score: the user is told, and the result boxes but
-// the time stay empty.
+// afresh from the same records. A score that cannot be counted, or of a question table the window
+// cannot use, is no score: the user is told why, and the four result boxes stay empty.
 void PracticeWindow::ShowTestResult() {
-  timeUsedBox_.SetCaption(clockLabel_.Caption());
-  platform::Result<int> score = CountRecordsOfHalf(names::kMorning, names::kVerdict, names::kRight);
-  platform::Result<int> answered = score ? AnsweredIn(names::kMorning) : score;
-  if (!answered) {
-    ReportDatabaseProblem(kCannotScoreTest, "测试成绩没有算出。", answered.Error(),
-                          practiceState.questionTable);
+  platform::Result<Score> score = ScoreHalf(names::kMorning);
+  if (!score) {
+    ReportFailure(kCannotScoreTest, "测试成绩没有算出。" + FailureText(score.Error()),
+                  score.Error());
     return;
   }
-  scoreBox_.SetCaption(ToText(score.Value()));
-  answeredBox_.SetCaption(ToText(answered.Value()));
+  scoreBox_.SetCaption(ToText(score.Value().right));
+  answeredBox_.SetCaption(ToText(score.Value().answered));
+  timeUsedBox_.SetCaption(clockLabel_.Caption());
   bool passed = platform::Text::ToInteger(scoreBox_.Caption()) >= kPassMark;
   verdictBox_.SetCaption(passed ? "及格" : "不及格");
 }

@@ -3,7 +3,7 @@
 #include "platform/database/sql.h"
 #include "platform/settings/settings.h"
 #include "practice/data_names.h"
-#include "practice/database_problem.h"
+#include "practice/failure_report.h"
 #include "practice/locations.h"
 #include "practice/practice_state.h"
 #include "practice/record_reading.h"
@@ -35,10 +35,8 @@ void CourseSelectWindow::OnWindowCreated() { LoadTopicCategories(); }
 void CourseSelectWindow::LoadTopicCategories() {
   // A database it cannot use is named to the user once, and the lists stay empty.
   platform::Result<> usable = connection_.Open(Locations::DatabaseFile(), "");
-  if (usable) usable = connection_.CheckTable(names::kCatalogue);
-  if (!usable) {
-    ReportDatabaseProblem(kCannotOpenDatabase, "", usable.Error(), names::kCatalogue);
-  }
+  if (usable) usable = connection_.CheckFields(names::kCatalogue, names::kCatalogueFields);
+  if (!usable) ReportFailure(kCannotOpenDatabase, FailureText(usable.Error()), usable.Error());
   practiceState.currentSql = platform::Sql::SelectAll(names::kCatalogue)
                                  .Where(names::kCategoryFlag, names::kCategoryRow)
                                  .Text();

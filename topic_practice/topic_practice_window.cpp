@@ -4,7 +4,7 @@
 #include "platform/text/number.h"
 #include "platform/text/text.h"
 #include "practice/data_names.h"
-#include "practice/database_problem.h"
+#include "practice/failure_report.h"
 #include "practice/real_comparison.h"
 #include "practice/record_reading.h"
 #include "topic_practice/course_select_window.h"
@@ -49,20 +49,17 @@ void TopicPracticeWindow::OnWindowCreated() {
 // to the user once, and the window opens empty.
 void TopicPracticeWindow::InitWindowData() {
   platform::Result<> usable = OpenDatabase();
-  if (usable) usable = CheckQuestionTable();
-  if (!usable) {
-    ReportDatabaseProblem(kCannotOpenDatabase, "", usable.Error(), practiceState.questionTable);
-  }
+  platform::Result<> chosen = UseQuestionTable(practiceState.questionTable);
+  if (usable) usable = chosen;
+  if (!usable) ReportFailure(kCannotOpenDatabase, FailureText(usable.Error()), usable.Error());
   // The paper list is out of the user's reach here: what it lacks changes nothing they see.
   static_cast<void>(ListPapers());
   bool afternoon = practiceState.topicCategory == names::kAfternoonCategory;
   practiceState.examHalf = afternoon ? names::kAfternoon : names::kMorning;
   functionTabs_.SetVisible(!afternoon);
-  paperNameLabel_.SetCaption(practiceState.questionTable);
   practiceState.currentSql = CourseStatement();
   LoadQuestionList();
-  practiceState.currentQuestionNo = ToText(practiceState.firstQuestionNo);
-  LoadPageInfoByQuestion();
+  LoadPageOfFirstQuestion(ToText(practiceState.firstQuestionNo));
   ShowQuestionPage();
   UpdateAnswerProgress();
 }
@@ -149,8 +146,7 @@ void TopicPracticeWindow::OnClearAnswersClicked() {
   contentTabs_.Tabs().SetCurrentTab(static_cast<int>(ContentTab::QuestionTab));
   practiceState.viewState = ViewState::QuestionsLoaded;
   LoadQuestionList();
-  practiceState.currentQuestionNo = ToText(practiceState.firstQuestionNo);
-  LoadPageInfoByQuestion();
+  LoadPageOfFirstQuestion(ToText(practiceState.firstQuestionNo));
   ShowQuestionPage();
   UpdateAnswerProgress();
 }

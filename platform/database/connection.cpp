@@ -15,7 +15,11 @@ Connection::~Connection() {
 Result<> Connection::Open(const std::filesystem::path& file, std::string_view /*password*/) {
   Close();
   Result<std::unique_ptr<Database>> opened = Database::OpenExisting(file);
-  if (!opened) return opened.Error();
+  if (!opened) {
+    openFailure_ = opened.Error();
+    return opened.Error();
+  }
+  openFailure_.reset();
   database_ = std::move(opened.Value());
   return {};
 }
@@ -29,21 +33,24 @@ void Connection::Close() {
 
 bool Connection::IsOpen() const { return database_ != nullptr; }
 
+Failure Connection::WhyClosed() const {
+  return openFailure_ ? *openFailure_ : Failure{FailureKind::Unreadable, "no database is open"};
+}
+
 Result<> Connection::CheckTable(std::string_view table) const {
-  if (!database_) return Failure{FailureKind::Unreadable, "no database is open"};
+  if (!database_) return WhyClosed();
   Result<sqlite3_stmt*> statement = database_->Prepared(
       "SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE");
-  if (!statement) {
-    return Failure{BusyOr(statement.Error(), FailureKind::Unreadable), statement.Error().detail};
-  }
+  if (!statement) return statement.Error();
   ResetWhenDone reset(statement.Value());
   sqlite3_bind_text64(statement.Value(), 1, table.data(), table.size(), SQLITE_STATIC, SQLITE_UTF8);
   switch (sqlite3_step(statement.Value())) {
     case SQLITE_ROW:
       return {};
     case SQLITE_DONE:
-      return Failure{FailureKind::NoSuchTable,
-                     database_->File() + ": no table named " + std::string(table)};
+      return database_->About(Failure{.kind = FailureKind::NoSuchTable,
+                                      .detail = "no table named " + std::string(table),
+                                      .table = std::string(table)});
     default:
       return database_->Failed(FailureKind::Unreadable, "reading its tables");
   }
@@ -54,11 +61,9 @@ Result<> Connection::CheckFields(std::string_view table,
   if (Result<> found = CheckTable(table); !found) return found;
   // Compiled here and now, not kept: a kept statement shows the fields as they were when it was
   // compiled until it next runs.
-  Result<StatementHandle> statement = PrepareOne(database_->Handle(), Sql::SelectAll(table).Text());
-  if (!statement) {
-    return Failure{BusyOr(statement.Error(), FailureKind::Unreadable),
-                   database_->File() + ": " + statement.Error().detail};
-  }
+  Result<StatementHandle> statement =
+      PrepareOne(database_->Handle(), Sql::SelectAll(table).Text(), FailureKind::Unreadable);
+  if (!statement) return database_->About(statement.Error());
   const int columns = sqlite3_column_count(statement.Value().get());
   for (std::string_view field : fields) {
     bool found = false;
@@ -67,10 +72,11 @@ Result<> Connection::CheckFields(std::string_view table,
       found = name != nullptr && field == name;
     }
     if (!found) {
-      return Failure{FailureKind::NoSuchField,
-                     database_->File() + ": table " + std::string(table) + " has no field " +
-                         std::string(field),
-                     std::string(field)};
+      return database_->About(
+          Failure{.kind = FailureKind::NoSuchField,
+                  .detail = "table " + std::string(table) + " has no field " + std::string(field),
+                  .table = std::string(table),
+                  .field = std::string(field)});
     }
   }
   return {};

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -26,14 +27,16 @@ class Connection {
 
   // Opens an existing file read-write. A file that cannot be opened leaves the connection closed,
   // and every record set on it then stays empty; the failure says why, as
-  // Database::OpenExisting's: Missing, NotADatabase or Unreadable. The file has no password.
+  // Database::OpenExisting's. The file has no password.
   Result<> Open(const std::filesystem::path& file, std::string_view password);
   void Close();
   bool IsOpen() const;
+  // Why no database is open: the failure of the last Open, or Unreadable when none was tried.
+  Failure WhyClosed() const;
 
   // Whether the open database has a table or view of that name, matched as SQLite matches names
-  // in a statement. Fails with NoSuchTable when it has none, with Busy when another program holds
-  // the file, and with Unreadable when no database is open or its schema cannot be read.
+  // in a statement. Fails with NoSuchTable naming it when it has none, as WhyClosed when no
+  // database is open, and as SqliteFailure says when the schema cannot be read.
   Result<> CheckTable(std::string_view table) const;
   // Whether the table has each of the fields, under the names its records' fields are read by.
   // Fails as CheckTable does, and with NoSuchField naming the first field it lacks.
@@ -43,6 +46,7 @@ class Connection {
   friend class RecordSet;  // binds itself, and reaches the database through it
 
   std::unique_ptr<Database> database_;
+  std::optional<Failure> openFailure_;
   std::vector<RecordSet*> recordSets_;
 };
 

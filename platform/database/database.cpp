@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/database/rowid_set.h"
+#include "platform/database/sqlite_cause.h"
 
 namespace platform {
 namespace {
@@ -19,23 +20,26 @@ constexpr std::size_t kMaxKeptStatements = 500;
 // SQLite's own checks as a new database: it is no practice database.
 Result<> CheckFile(const std::filesystem::path& file) {
   const std::string name = file.string();
+  auto fail = [&](FailureKind kind, const std::string& why) {
+    return Failure{.kind = kind, .detail = name + ": " + why, .file = name};
+  };
   // SQLite takes the empty name for a new temporary database.
-  if (file.empty()) return Failure{FailureKind::Missing, "no database file named"};
+  if (file.empty()) return fail(FailureKind::Missing, "no database file named");
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(file, error);
   if (status.type() == std::filesystem::file_type::not_found) {
-    return Failure{FailureKind::Missing, name + ": no such file"};
+    return fail(FailureKind::Missing, "no such file");
   }
-  if (error) return Failure{FailureKind::Unreadable, name + ": cannot be read: " + error.message()};
+  if (error) return fail(FailureKind::Unreadable, "cannot be read: " + error.message());
   if (std::filesystem::is_directory(status)) {
-    return Failure{FailureKind::Unreadable, name + ": is a folder, not a database file"};
+    return fail(FailureKind::Unreadable, "is a folder, not a database file");
   }
   if (!std::filesystem::is_regular_file(status)) {
-    return Failure{FailureKind::Unreadable, name + ": is not a regular file"};
+    return fail(FailureKind::Unreadable, "is not a regular file");
   }
   const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) return Failure{FailureKind::Unreadable, name + ": cannot be read: " + error.message()};
-  if (size == 0) return Failure{FailureKind::NotADatabase, name + ": is empty, not a database"};
+  if (error) return fail(FailureKind::Unreadable, "cannot be read: " + error.message());
+  if (size == 0) return fail(FailureKind::NotADatabase, "is empty, not a database");
   return {};
 }
 
@@ -53,7 +57,7 @@ Result<std::unique_ptr<Database>> Database::OpenExisting(const std::filesystem::
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
   const int opened = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
   std::unique_ptr<Database> database(new Database(handle, file.string()));  // closes it in any case
-  if (opened != SQLITE_OK) return database->OpenFailed();
+  if (opened != SQLITE_OK) return database->Failed(FailureKind::Unreadable, "cannot be opened");
   sqlite3_busy_timeout(handle, lockWaitMilliseconds);
   // A double-quoted name is then always a name, never a text: a quoted field that does not
   // exist makes the statement fail instead of comparing with its own name.
@@ -63,7 +67,7 @@ Result<std::unique_ptr<Database>> Database::OpenExisting(const std::filesystem::
   // file that is no database, a truncated or a damaged one fails here, before anything could
   // touch it.
   if (sqlite3_exec(handle, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    return database->OpenFailed();
+    return database->Failed(FailureKind::Unreadable, "cannot be opened");
   }
   return database;
 }
@@ -73,36 +77,37 @@ Database::~Database() {
   sqlite3_close(handle_);
 }
 
-Result<sqlite3_stmt*> Database::Prepared(std::string_view sql) {
+Result<sqlite3_stmt*> Database::Prepared(std::string_view sql, FailureKind otherwise) {
   const auto kept = statements_.find(sql);
   if (kept != statements_.end()) return kept->second.get();
-  Result<StatementHandle> statement = PrepareOne(handle_, sql);
-  if (!statement) return Failure{statement.Error().kind, file_ + ": " + statement.Error().detail};
+  Result<StatementHandle> statement = PrepareOne(handle_, sql, otherwise);
+  if (!statement) return About(statement.Error());
   if (statements_.size() >= kMaxKeptStatements) statements_.clear();
   return statements_.emplace(std::string(sql), std::move(statement.Value())).first->second.get();
 }
 
-Result<> Database::Execute(std::string_view sql, FailureKind kind) {
-  Result<sqlite3_stmt*> statement = Prepared(sql);
-  if (!statement) return Failure{BusyOr(statement.Error(), kind), statement.Error().detail};
+Result<> Database::Execute(std::string_view sql, FailureKind otherwise) {
+  Result<sqlite3_stmt*> statement = Prepared(sql, otherwise);
+  if (!statement) return statement.Error();
   ResetWhenDone reset(statement.Value());
-  if (sqlite3_step(statement.Value()) != SQLITE_DONE) return Failed(kind, sql);
+  if (sqlite3_step(statement.Value()) != SQLITE_DONE) return Failed(otherwise, sql);
   return {};
 }
 
-// A file another program holds is busy, whatever the operation was.
-Failure Database::Failed(FailureKind kind, std::string_view what) const {
-  if (IsBusy(sqlite3_extended_errcode(handle_))) kind = FailureKind::Busy;
-  return Failure{kind, file_ + ": " + std::string(what) + ": " + sqlite3_errmsg(handle_)};
+Failure Database::Fail(FailureKind kind, std::string_view what) const {
+  return About(Failure{kind, std::string(what)});
 }
 
-Failure Database::ReadFailed(std::string_view what) const {
-  return Failed(ReadFailureKind(sqlite3_extended_errcode(handle_)), what);
+Failure Database::Failed(FailureKind otherwise, std::string_view what) const {
+  Failure failure = SqliteFailure(handle_, otherwise);
+  failure.detail = std::string(what) + ": " + failure.detail;
+  return About(std::move(failure));
 }
 
-Failure Database::OpenFailed() const {
-  const FailureKind kind = ReadFailureKind(sqlite3_extended_errcode(handle_));
-  return Failed(kind, kind == FailureKind::NotADatabase ? "not a database" : "cannot be read");
+Failure Database::About(Failure failure) const {
+  failure.file = file_;
+  failure.detail = file_ + ": " + failure.detail;
+  return failure;
 }
 
 }  // namespace platform

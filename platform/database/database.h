@@ -19,8 +19,9 @@ namespace platform {
 class Database {
  public:
   // Opens a file that exists and reads as a database, read-write. Fails with Missing when there is
-  // no file, NotADatabase when it is empty, no database or a damaged one, and Unreadable when it
-  // cannot be read (a folder, permissions, I/O). Never creates, repairs or changes the file.
+  // no file, NotADatabase when it is empty, no database or a damaged one, Busy when another program
+  // holds it locked, and Unreadable when it cannot be read (a folder, permissions, I/O). Never
+  // creates, repairs or changes the file.
   static Result<std::unique_ptr<Database>> OpenExisting(const std::filesystem::path& file);
   // How long the files opened from now on wait for a lock another connection holds before an
   // operation fails as Busy; five seconds unless set. Tests of a locked file set it short.
@@ -33,32 +34,29 @@ class Database {
   const std::string& File() const { return file_; }
 
   // The compiled statement of exactly one statement's text, ready to bind and step (failures as
-  // PrepareOne's, the detail naming the file). It stays valid until the next Prepared or Execute;
-  // the caller resets it when done, so that it holds no lock.
-  Result<sqlite3_stmt*> Prepared(std::string_view sql);
+  // PrepareOne's, about this file). It stays valid until the next Prepared or Execute; the caller
+  // resets it when done, so that it holds no lock.
+  Result<sqlite3_stmt*> Prepared(std::string_view sql,
+                                 FailureKind otherwise = FailureKind::Unreadable);
 
-  // Runs one statement that returns no rows; fails with the given kind when it does not complete.
-  Result<> Execute(std::string_view sql, FailureKind kind);
+  // Runs one statement that returns no rows; fails as SqliteFailure says, with the given kind for
+  // causes of no kind of their own.
+  Result<> Execute(std::string_view sql, FailureKind otherwise);
 
-  // A failure of the given kind, or Busy when SQLite's last error is a lock held past the wait:
-  // "<file>: <what>: <SQLite's last message>".
-  Failure Failed(FailureKind kind, std::string_view what) const;
-  // A failure to read, of the kind ReadFailureKind gives for SQLite's last error.
-  Failure ReadFailed(std::string_view what) const;
+  // A failure about this file: "<file>: <what>".
+  Failure Fail(FailureKind kind, std::string_view what) const;
+  // The failure SQLite's last error names (SqliteFailure), about this file:
+  // "<file>: <what>: <SQLite's message>".
+  Failure Failed(FailureKind otherwise, std::string_view what) const;
+  // A failure made elsewhere, made about this file: the file named in it and its detail.
+  Failure About(Failure failure) const;
 
  private:
   Database(sqlite3* handle, std::string file) : handle_(handle), file_(std::move(file)) {}
-  Failure OpenFailed() const;
 
   sqlite3* handle_;
   std::string file_;  // for failure details
   std::map<std::string, StatementHandle, std::less<>> statements_;
 };
-
-// The failure's kind when another program held the file, else the kind given: for an operation
-// that names its failures by what it was doing.
-inline FailureKind BusyOr(const Failure& failure, FailureKind kind) {
-  return failure.kind == FailureKind::Busy ? FailureKind::Busy : kind;
-}
 
 }  // namespace platform

@@ -60,7 +60,7 @@ Result<> ReadAllRowIds(Database& database, std::string_view sql, FetchedRecords&
     const FetchedRecord* wasRead = RecordOf(read, rowId);
     records.records.push_back({rowId, wasRead ? wasRead->firstValue : FetchedRecord::kNoValues});
   }
-  if (step != SQLITE_DONE) return database.ReadFailed(sql);
+  if (step != SQLITE_DONE) return database.Failed(FailureKind::Unreadable, sql);
   return {};
 }
 
@@ -89,7 +89,7 @@ Result<> FetchOnce(Database& database, std::string_view sql, FetchedRecords& rec
     const int compilations = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
     const ReadEnd end = ReadRecords(statement, firstField, records);
     recompiled = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0) != compilations;
-    if (end == ReadEnd::kFailed) read = database.ReadFailed(sql);
+    if (end == ReadEnd::kFailed) read = database.Failed(FailureKind::Unreadable, sql);
     more = end == ReadEnd::kMore;
   }
   if (more) read = ReadAllRowIds(database, sql, records);
@@ -109,7 +109,7 @@ void FetchedRecords::Clear() {
   fields.clear();
   records.clear();
   values.Clear();
-  target = Failure{FailureKind::Refused, "no records"};
+  target = Failure{FailureKind::Unaddressable, "no records"};
 }
 
 // A kept statement is compiled afresh at its first step after another connection changed the
@@ -134,7 +134,7 @@ Result<> ReadMissingValues(Database& database, std::string_view sql, FetchedReco
       ReadValues(statement, 1, records, *record);
     }
   }
-  if (step != SQLITE_DONE) return database.ReadFailed(sql);
+  if (step != SQLITE_DONE) return database.Failed(FailureKind::Unreadable, sql);
   return {};
 }
 

@@ -40,7 +40,7 @@ struct FetchedRecords {
   std::vector<FetchedRecord> records;
   ValueStore values;
   // Where writes to the records go, or why they cannot be stored.
-  Result<WriteTarget> target = Failure{FailureKind::Refused, "no records"};
+  Result<WriteTarget> target = Failure{FailureKind::Unaddressable, "no records"};
 
   // No records; the memory stays for the next ones, so that a record set opened again and again
   // does not allocate it anew.

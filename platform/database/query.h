@@ -10,7 +10,7 @@
 namespace platform {
 
 // The compiled statement of a query: one statement that returns rows and changes nothing, the
-// only kind a record set runs. Anything else is Refused. Valid as Database::Prepared's.
+// only kind a record set runs. Anything else is a BadStatement. Valid as Database::Prepared's.
 Result<sqlite3_stmt*> PrepareQuery(Database& database, std::string_view sql);
 
 }  // namespace platform

@@ -4,14 +4,9 @@
 
 #include "platform/database/connection.h"
 #include "platform/database/record_count.h"
+#include "platform/database/sql.h"
 
 namespace platform {
-
-namespace {
-
-Failure NoDatabase() { return Failure{FailureKind::Unreadable, "no database is open"}; }
-
-}  // namespace
 
 // A set that goes away stores what it still holds, as Close; the windows store their writes
 // before, where they can tell the user.
@@ -58,7 +53,7 @@ Result<int> RecordSet::RecordCount() {
   }
   if (!count_) {
     Result<int> counted = CanRun() ? CountRecords(*connection_->database_, sql_) : NoDatabase();
-    if (!counted) return counted.Error();
+    if (!counted) return About(counted.Error());
     count_ = counted.Value();
   }
   return *count_;
@@ -87,7 +82,9 @@ Result<> RecordSet::WriteField(std::string_view field, std::string_view text) {
   if (writeFailure_) return *writeFailure_;
   const std::size_t index = FieldIndex(field);
   if (fetchFailure_) return FailWrites(*fetchFailure_);
-  if (!HasCurrentRecord()) return FailWrites(Failure{FailureKind::Refused, "no record to write"});
+  if (!HasCurrentRecord()) {
+    return FailWrites(About(Failure{FailureKind::Unaddressable, "no record to write"}));
+  }
   if (index == records_.fields.size()) return FailWrites(NoSuchField(field));
   const std::size_t firstValue = records_.records[current_].firstValue;
   if (firstValue != FetchedRecord::kNoValues) records_.values.Replace(firstValue + index, text);
@@ -103,7 +100,9 @@ Result<> RecordSet::Update() {
   }
   if (!writer_.HasWrites()) return {};
   // Writes are only made to fetched records, and a connection closes its sets before it closes.
-  return writer_.Commit(*connection_->database_, records_);
+  Result<> stored = writer_.Commit(*connection_->database_, records_);
+  if (!stored) return About(stored.Error());
+  return stored;
 }
 
 Result<> RecordSet::Close() {
@@ -127,16 +126,30 @@ FetchedRecords& RecordSet::Records() {
     fetched_ = true;
     if (sql_.empty()) return records_;
     Result<> fetched = CanRun() ? Fetch(*connection_->database_, sql_, records_) : NoDatabase();
-    if (!fetched) fetchFailure_ = fetched.Error();
+    if (!fetched) fetchFailure_ = About(fetched.Error());
   }
   return records_;
 }
 
 Failure RecordSet::NoSuchField(std::string_view field) const {
-  return Failure{
-      FailureKind::NoSuchField,
-      connection_->database_->File() + ": no field " + std::string(field) + " in " + sql_,
-      std::string(field)};
+  return About(Failure{.kind = FailureKind::NoSuchField,
+                       .detail = "no field " + std::string(field) + " in " + sql_,
+                       .field = std::string(field)});
+}
+
+// The failures made here name no file, and SQLite names the field it misses, not the table; the
+// queries read one table each.
+Failure RecordSet::About(Failure failure) const {
+  if (failure.file.empty() && CanRun()) failure = connection_->database_->About(std::move(failure));
+  const bool aboutATable =
+      failure.kind == FailureKind::NoSuchField || failure.kind == FailureKind::Unaddressable;
+  if (aboutATable && failure.table.empty()) failure.table = TableOfSelectAll(sql_);
+  return failure;
+}
+
+Failure RecordSet::NoDatabase() const {
+  return connection_ != nullptr ? connection_->WhyClosed()
+                                : Failure{FailureKind::Unreadable, "no database is attached"};
 }
 
 Result<> RecordSet::FailWrites(Failure failure) {
@@ -152,7 +165,7 @@ std::optional<std::size_t> RecordSet::CurrentValues() {
   if (records_.records[current_].firstValue == FetchedRecord::kNoValues && !missingValuesRead_) {
     missingValuesRead_ = true;
     Result<> read = ReadMissingValues(*connection_->database_, sql_, records_);
-    if (!read) valuesFailure_ = read.Error();
+    if (!read) valuesFailure_ = About(read.Error());
     writer_.ShowIn(records_);
   }
   const std::size_t firstValue = records_.records[current_].firstValue;

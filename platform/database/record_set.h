@@ -27,8 +27,9 @@ class Connection;
 // Without a current record (empty set, a query that could not run, moved past the end) AtEnd is
 // non-zero, fields read as the empty text, and moves change nothing.
 //
-// Every failure reaches the caller: a query that cannot run (MoveFirst, ReadField, RecordCount), a
-// field the records lack (ReadField, WriteField), and writes that are not stored (Update, Close).
+// Every failure reaches the caller, of the kind its cause gives and naming the file, and the table
+// or field it is about: a query that cannot run (MoveFirst, ReadField, RecordCount), a field the
+// records lack (ReadField, WriteField), and writes that are not stored (Update, Close).
 // A set whose write failed stores none of its pending writes, so that no record is ever stored
 // with only some of the fields written to it.
 class RecordSet {
@@ -46,8 +47,8 @@ class RecordSet {
   void Open(std::string_view sql, int mode);
 
   // Goes to the first record; fails, leaving the set empty, when the query cannot run: no
-  // connection, a missing table or field (Refused), a file another program holds (Busy) or that
-  // cannot be read.
+  // database open (as Connection::WhyClosed), a missing table or field (NoSuchTable, NoSuchField),
+  // a file another program holds (Busy), or one that cannot be read.
   Result<> MoveFirst();
   void MoveNext();
   void MoveLast();
@@ -59,14 +60,15 @@ class RecordSet {
   // Fails, giving "", when the query could not run or the record's values could not be read, and
   // with NoSuchField when the records have no such field.
   Result<> ReadField(std::string_view field, std::string& target);
-  // Sets a field of the current record. Fails as ReadField, and with Refused without a current
-  // record; the set then drops its pending writes and its next Update or Close fails the same way.
+  // Sets a field of the current record. Fails as ReadField, and with Unaddressable without a
+  // current record; the set then drops its pending writes and its next Update or Close fails the
+  // same way.
   Result<> WriteField(std::string_view field, std::string_view text);
   // Stores the writes: on disk when it returns. Succeeds when there was nothing to store; fails
-  // with NotStored when the writes did not reach the file (read-only, full, gone), Busy when
-  // another program held it past the wait, and Refused when the records cannot be addressed
-  // safely (no rowid of their own, not whole records of one table). The writes are forgotten
-  // either way.
+  // when the writes did not reach the file, of the kind the cause gives (ReadOnly, DiskFull,
+  // Missing for a file deleted meanwhile, Busy, NoSuchField for a field dropped meanwhile, else
+  // NotStored), and with Unaddressable when the records cannot be addressed safely (no rowid of
+  // their own, not whole records of one table). The writes are forgotten either way.
   Result<> Update();
   // Stores the writes as Update does, with the same outcome, then holds no records.
   Result<> Close();
@@ -79,6 +81,9 @@ class RecordSet {
   FetchedRecords& Records();
   // The failure of a field the records lack.
   Failure NoSuchField(std::string_view field) const;
+  // The failure as about this set's file, and the table its query reads where it names none.
+  Failure About(Failure failure) const;
+  Failure NoDatabase() const;
   // Why the write fails; the pending writes are dropped from then on.
   Result<> FailWrites(Failure failure);
   // The values of the current record, read now if they were not yet; nothing when it is gone.

@@ -44,11 +44,9 @@ std::optional<std::string> UpdateStatement(const WriteTarget& target, const Fiel
 Result<> StoreTexts(Database& database, const WriteTarget& target, const FieldTexts& fields,
                     const std::vector<std::string>& texts, std::span<const sqlite3_int64> rowIds) {
   const std::optional<std::string> sql = UpdateStatement(target, fields);
-  if (!sql) return Failure{FailureKind::Refused, database.File() + ": unquotable table or column"};
-  Result<sqlite3_stmt*> statement = database.Prepared(*sql);
-  if (!statement) {
-    return Failure{BusyOr(statement.Error(), FailureKind::NotStored), statement.Error().detail};
-  }
+  if (!sql) return database.Fail(FailureKind::Unaddressable, "unquotable table or column");
+  Result<sqlite3_stmt*> statement = database.Prepared(*sql, FailureKind::NotStored);
+  if (!statement) return statement.Error();
   ResetWhenDone reset(statement.Value());
   int parameter = 0;
   for (const auto& [field, text] : fields) {
@@ -63,10 +61,10 @@ Result<> StoreTexts(Database& database, const WriteTarget& target, const FieldTe
   }
   const sqlite3_int64 changed = sqlite3_changes64(database.Handle());
   if (changed != static_cast<sqlite3_int64>(rowIds.size())) {
-    return Failure{FailureKind::NotStored, database.File() + ": writing to " + target.table + ": " +
-                                               std::to_string(changed) + " of " +
-                                               std::to_string(rowIds.size()) +
-                                               " records changed; the others are gone"};
+    return database.Fail(FailureKind::NotStored, "writing to " + target.table + ": " +
+                                                     std::to_string(changed) + " of " +
+                                                     std::to_string(rowIds.size()) +
+                                                     " records changed; the others are gone");
   }
   return {};
 }

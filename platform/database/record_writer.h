@@ -36,9 +36,10 @@ class RecordWriter {
   void ShowIn(FetchedRecords& records) const;
 
   // Stores every write into the records' target table and commits: on disk when it returns, and
-  // then forgets them, stored or not, keeping the memory for the next ones. Refused when the
-  // records have no target to write to; NotStored when the writes did not reach the file, which is
-  // then rolled back, neither locked nor half written.
+  // then forgets them, stored or not, keeping the memory for the next ones. Unaddressable when the
+  // records have no target to write to; when the writes did not reach the file, as SqliteFailure
+  // says (NotStored for causes of no kind of their own), the file then rolled back, neither locked
+  // nor half written.
   Result<> Commit(Database& database, const FetchedRecords& records);
 
  private:

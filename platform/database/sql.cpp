@@ -27,6 +27,20 @@ std::optional<std::string> QuoteLiteral(std::string_view value) {
   return Quote(value, '\'');
 }
 
+std::string TableOfSelectAll(std::string_view statement) {
+  constexpr std::string_view kStart = "SELECT * FROM \"";
+  if (!statement.starts_with(kStart)) return {};
+  std::string table;
+  for (std::size_t at = kStart.size(); at < statement.size(); ++at) {
+    if (statement[at] == '"') {
+      if (at + 1 == statement.size() || statement[at + 1] != '"') return table;
+      ++at;  // a doubled quote stands for one
+    }
+    table += statement[at];
+  }
+  return {};  // no closing quote
+}
+
 Sql Sql::SelectAll(std::string_view table) {
   Sql sql;
   const std::optional<std::string> quotedTable = QuoteIdentifier(table);

@@ -34,6 +34,10 @@ class Sql {
   bool quotable_ = true;
 };
 
+// The table a statement that Sql::SelectAll built reads, unquoted; the empty text for any other
+// statement.
+std::string TableOfSelectAll(std::string_view statement);
+
 // "name" with every " doubled; nothing for a name SQLite cannot take (empty, NUL byte).
 std::optional<std::string> QuoteIdentifier(std::string_view name);
 

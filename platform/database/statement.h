@@ -27,16 +27,9 @@ class ResetWhenDone {
   sqlite3_stmt* statement_;
 };
 
-// Compiles exactly one statement. A text that does not compile, or holds more than one statement
-// so that something trailing a query could run unseen, is Refused; a schema that cannot be read
-// is Unreadable or NotADatabase. The detail is SQLite's message.
-Result<StatementHandle> PrepareOne(sqlite3* database, std::string_view sql);
-
-// Whether SQLite's code says another connection held the file locked past the wait.
-bool IsBusy(int sqliteCode);
-
-// The kind of a failure to read the file: Busy for a lock held past the wait, NotADatabase for a
-// file that is no database or a damaged one, Unreadable for everything else (permissions, I/O).
-FailureKind ReadFailureKind(int sqliteCode);
+// Compiles exactly one statement. A statement that SQLite cannot compile fails as SqliteFailure
+// says, with `otherwise` for causes of no kind of their own; a text that holds no statement or
+// more than one, so that something trailing a query could run unseen, is a BadStatement.
+Result<StatementHandle> PrepareOne(sqlite3* database, std::string_view sql, FailureKind otherwise);
 
 }  // namespace platform

@@ -28,9 +28,9 @@ struct AddressedQuery {
 };
 
 // Compiles a query of the form "SELECT * FROM ..." so that each record comes with its rowid.
-// Refused, saying why, when the records cannot be addressed safely: the statement does not select
-// whole records of one table, they have no rowid (a view, a table WITHOUT ROWID), or rowid, _rowid_
-// and oid are all columns of the table.
+// Unaddressable, saying why, when the records cannot be addressed safely: the statement does not
+// select whole records of one table, they have no rowid (a view, a table WITHOUT ROWID), or rowid,
+// _rowid_ and oid are all columns of the table.
 Result<AddressedQuery> PrepareAddressedQuery(Database& database, std::string_view sql);
 
 // The same query selecting the rowid alone, by the name the target reads it by; SQLite runs it

@@ -21,7 +21,8 @@ constexpr std::string_view kTemporaryEnding = ".XXXXXX";
 // A failure on `file`, named with the system's reason in errno.
 Failure SystemFailure(FailureKind kind, const std::filesystem::path& file, std::string_view what) {
   return {kind,
-          file.string() + ": " + std::string(what) + ": " + std::generic_category().message(errno)};
+          file.string() + ": " + std::string(what) + ": " + std::generic_category().message(errno),
+          file.string()};
 }
 
 // A failed write on `file`, of the kind the reason in errno tells: the folder missing, a read-only
@@ -29,7 +30,7 @@ Failure SystemFailure(FailureKind kind, const std::filesystem::path& file, std::
 Failure WriteFailure(const std::filesystem::path& file, std::string_view what) {
   switch (errno) {
     case ENOENT:
-      return SystemFailure(FailureKind::Missing, file, what);
+      return SystemFailure(FailureKind::FolderMissing, file, what);
     case EACCES:
     case EPERM:
     case EROFS:

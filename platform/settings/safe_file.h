@@ -18,9 +18,9 @@ Result<std::string> Read(const std::filesystem::path& file);
 // over the file, so the file holds either its old or its new content. A replaced file keeps its
 // permissions, a new one gets rw-r--r--. After a replacement the temporary files that earlier
 // ones, cut off by a kill, left beside the file are removed. Fails with the file unchanged:
-// Missing when the folder is missing (it is never created), ReadOnly when the file, the folder or
-// the disk is read-only, DiskFull when the disk has no room, NotStored when the bytes do not reach
-// the disk for another reason.
+// FolderMissing when the folder is missing (it is never created), ReadOnly when the file, the
+// folder or the disk is read-only, DiskFull when the disk has no room, NotStored when the bytes do
+// not reach the disk for another reason.
 Result<> Replace(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace platform::SafeFile

@@ -28,7 +28,8 @@ Result<> Write(const std::filesystem::path& file, std::string_view section,
   for (const Entry& entry : entries) {
     Result<std::string> updated = Ini::StoreValue(bytes.Value(), section, entry.key, entry.value);
     if (!updated) {
-      return Failure{updated.Error().kind, file.string() + ": " + updated.Error().detail};
+      return Failure{updated.Error().kind, file.string() + ": " + updated.Error().detail,
+                     file.string()};
     }
     bytes = std::move(updated);
   }

@@ -56,4 +56,14 @@ std::string Right(std::string_view text, int count) {
   return std::string(text.substr(start));
 }
 
+std::string Shortened(std::string_view text, int count) {
+  size_t end = 0;
+  for (int taken = 0; end < text.size(); ++end) {
+    if (!IsUtf8Continuation(text[end]) && taken++ == count) {
+      return std::string(text.substr(0, end)) + "…";
+    }
+  }
+  return std::string(text);
+}
+
 }  // namespace platform::Text

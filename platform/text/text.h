@@ -21,4 +21,8 @@ int32_t ToInteger(std::string_view text);
 // empty text when count is 0 or less.
 std::string Right(std::string_view text, int count);
 
+// The first `count` characters (code points) of a UTF-8 text followed by "…" when the text is
+// longer, else all of it: for a text shown or logged whose length nothing bounds.
+std::string Shortened(std::string_view text, int count);
+
 }  // namespace platform::Text

@@ -58,16 +58,17 @@ TEST_P(BadDatabaseFileTest, SaysWhyGivesEmptySetsAndLeavesTheFileAlone) {
     EXPECT_FALSE(connection.IsOpen());
     records.Attach(connection);
     for (const std::string& sql : {Sql::SelectAll("biao").Text(), HalfOf(kPaperTable, "上午")}) {
-      // Every operation says that no database is open, and the set stays empty.
+      // Every operation says why no database is open, and the set stays empty.
       records.Open(sql, 1);
       EXPECT_NE(records.AtEnd(), 0);
       EXPECT_EQ(CountOf(records), -1);
-      ExpectFailure(records.MoveFirst(), FailureKind::Unreadable);
+      ExpectFailure(records.MoveFirst(), GetParam().kind);
+      EXPECT_EQ(records.MoveFirst().Error().file, file.string());
       std::string value = "old";
-      ExpectFailure(records.ReadField("bianhao", value), FailureKind::Unreadable);
+      ExpectFailure(records.ReadField("bianhao", value), GetParam().kind);
       EXPECT_EQ(value, "");
-      ExpectFailure(records.WriteField("ni", "A"), FailureKind::Unreadable);
-      ExpectFailure(records.Update(), FailureKind::Unreadable);
+      ExpectFailure(records.WriteField("ni", "A"), GetParam().kind);
+      ExpectFailure(records.Update(), GetParam().kind);
       EXPECT_TRUE(UseEveryOperation(records, sql).empty());
     }
   }
@@ -177,6 +178,9 @@ TEST(ConnectionTest, FileThatCannotBeReadIsUnreadable) {
 struct StatementCase {
   std::string label;
   std::string sql;
+  FailureKind kind = FailureKind::BadStatement;  // why it cannot run
+  std::string table = {};                        // the table it names that is missing or lacks
+  std::string field = {};                        // the field it names that is missing
 };
 
 void PrintTo(const StatementCase& statement, std::ostream* out) { *out << statement.label; }
@@ -190,13 +194,18 @@ TEST_P(StatementThatCannotRunTest, GivesAnEmptySetAndChangesNothing) {
   records_.Open(sql, 1);
   EXPECT_NE(records_.AtEnd(), 0);
   // A statement that could not be built (an empty table name) is no query: an empty set, and
-  // nothing that fails. Every other one fails, saying so.
+  // nothing that fails. Every other one fails, saying why, and naming the file, and the table or
+  // field that is missing.
   if (sql.empty()) {
     EXPECT_EQ(CountOf(records_), 0);
     EXPECT_TRUE(records_.MoveFirst());
   } else {
     EXPECT_EQ(CountOf(records_), -1);
-    ExpectFailure(records_.MoveFirst(), FailureKind::Refused);
+    const platform::Result<> moved = records_.MoveFirst();
+    ExpectFailure(moved, GetParam().kind);
+    EXPECT_EQ(moved.Error().file, database_.File().string());
+    EXPECT_EQ(moved.Error().table, GetParam().table);
+    EXPECT_EQ(moved.Error().field, GetParam().field);
   }
   EXPECT_TRUE(UseEveryOperation(records_, sql).empty());
   records_.Open(Sql::SelectAll("biao").Text(), 1);  // the connection still works
@@ -210,11 +219,14 @@ TEST_P(StatementThatCannotRunTest, GivesAnEmptySetAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Statements, StatementThatCannotRunTest,
     ::testing::Values(
-        StatementCase{"MissingTable", Sql::SelectAll("nosuchtable").Text()},
-        StatementCase{"MissingField", Sql::SelectAll(kPaperTable).Where("nosuchfield", "x").Text()},
+        StatementCase{"MissingTable", Sql::SelectAll("nosuchtable").Text(),
+                      FailureKind::NoSuchTable, "nosuchtable"},
+        StatementCase{"MissingField", Sql::SelectAll(kPaperTable).Where("nosuchfield", "x").Text(),
+                      FailureKind::NoSuchField, kPaperTable, "nosuchfield"},
         // A quoted name must never fall back to being a text that equals itself.
         StatementCase{"MissingFieldNamedLikeItsValue",
-                      Sql::SelectAll(kPaperTable).Where("nosuchfield", "nosuchfield").Text()},
+                      Sql::SelectAll(kPaperTable).Where("nosuchfield", "nosuchfield").Text(),
+                      FailureKind::NoSuchField, kPaperTable, "nosuchfield"},
         StatementCase{"EmptyTableName", Sql::SelectAll("").Where("biaoshi", "上午").Text()},
         StatementCase{"NoTable", "SELECT * FROM "}, StatementCase{"Garbage", "hello world"},
         StatementCase{"TrailingStatement", "SELECT * FROM biao; DROP TABLE ztml"},

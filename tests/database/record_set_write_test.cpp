@@ -181,8 +181,8 @@ TEST_F(RecordSetWriteTest, LongSetReadsItsOwnWrites) {
 TEST_F(RecordSetWriteTest, WritesWithoutCurrentRecordFailAndChangeNothing) {
   const std::string before = FileBytes(database_.File());
   auto expectRefused = [&] {
-    ExpectFailure(records_.WriteField("ni", "A"), FailureKind::Refused);
-    ExpectFailure(records_.Update(), FailureKind::Refused);
+    ExpectFailure(records_.WriteField("ni", "A"), FailureKind::Unaddressable);
+    ExpectFailure(records_.Update(), FailureKind::Unaddressable);
   };
   records_.Open(HalfOf(kPaperTable, "上午"), 1);
   while (records_.AtEnd() == 0) records_.MoveNext();
@@ -223,7 +223,7 @@ TEST_F(RecordSetWriteTest, QueryWithoutWholeRecordsRefusesWrites) {
     records_.Open(sql, 1);
     EXPECT_GT(CountOf(records_), 0);
     EXPECT_TRUE(records_.WriteField("ni", "A"));
-    ExpectFailure(records_.Update(), platform::FailureKind::Refused);
+    ExpectFailure(records_.Update(), platform::FailureKind::Unaddressable);
     EXPECT_TRUE(records_.Update());  // the refused writes are forgotten
   }
   EXPECT_EQ(FileBytes(database_.File()), before);

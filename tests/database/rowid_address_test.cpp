@@ -50,7 +50,8 @@ TEST_P(RowIdAddressTest, WritesExactlyTheChosenRecordOrRefuses) {
     EXPECT_TRUE(stored) << stored.Error().detail;
     EXPECT_EQ(StoredAnswers(), (Rows{{"1", "未答"}, {"2", "A"}, {"3", "未答"}}));
   } else {
-    ExpectFailure(stored, platform::FailureKind::Refused);
+    ExpectFailure(stored, platform::FailureKind::Unaddressable);
+    EXPECT_EQ(stored.Error().table, GetParam().table);
     EXPECT_EQ(FileBytes(database_.File()), before);
   }
 }
@@ -69,7 +70,8 @@ TEST_P(RowIdAddressTest, WritesToEveryRecordReachEachOnceOrAreRefused) {
     EXPECT_TRUE(stored) << stored.Error().detail;
     EXPECT_EQ(StoredAnswers(), (Rows{{"1", "B"}, {"2", "B"}, {"3", "B"}}));
   } else {
-    ExpectFailure(stored, platform::FailureKind::Refused);
+    ExpectFailure(stored, platform::FailureKind::Unaddressable);
+    EXPECT_EQ(stored.Error().table, GetParam().table);
     EXPECT_EQ(FileBytes(database_.File()), before);
   }
 }

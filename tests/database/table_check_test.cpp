@@ -33,13 +33,14 @@ TEST_F(TableCheckTest, MissingTableIsNoSuchTable) {
   }
 }
 
-TEST(TableCheckWithoutDatabaseTest, IsUnreadable) {
+// Without a database the check says why none is open.
+TEST(TableCheckWithoutDatabaseTest, SaysWhyNoneIsOpen) {
   platform::Connection connection;
   ExpectFailure(connection.CheckTable("biao"), FailureKind::Unreadable);
   PracticeDatabase database;
   std::filesystem::remove(database.File());
   EXPECT_FALSE(connection.Open(database.File(), ""));
-  ExpectFailure(connection.CheckTable("biao"), FailureKind::Unreadable);
+  ExpectFailure(connection.CheckTable("biao"), FailureKind::Missing);
 }
 
 // Another program writes the file and holds it past the wait: the schema cannot be read now.

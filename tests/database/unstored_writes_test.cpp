@@ -1,4 +1,4 @@
-// Writes that do not reach the file: Update says so, and the file is left as it was.
+// Writes that do not reach the file: Update says why, and the file is left as it was.
 #include <filesystem>
 #include <string>
 
@@ -37,7 +37,7 @@ TEST_F(UnstoredWritesTest, FileGone) {
   records_.Open(HalfOf(kPaperTable, "上午"), 1);
   EXPECT_TRUE(records_.WriteField("ni", "A"));
   std::filesystem::remove(database_.File());
-  ExpectFailure(records_.Update(), FailureKind::NotStored);
+  ExpectFailure(records_.Update(), FailureKind::Missing);
   EXPECT_TRUE(records_.Close());
   connection_.Close();
   EXPECT_FALSE(std::filesystem::exists(database_.File()));
@@ -77,7 +77,7 @@ int AnswerWithoutPrivileges(const PracticeDatabase& database) {
 }
 
 TEST(UnstoredWritesWithoutPrivilegesTest, ReadOnlyFileOrFolder) {
-  const int notStored = static_cast<int>(FailureKind::NotStored) + 1;
+  const int readOnly = static_cast<int>(FailureKind::ReadOnly) + 1;
   for (const bool readOnlyFolder : {false, true}) {
     SCOPED_TRACE(readOnlyFolder ? "read-only folder" : "read-only file");
     PracticeDatabase database;
@@ -86,7 +86,7 @@ TEST(UnstoredWritesWithoutPrivilegesTest, ReadOnlyFileOrFolder) {
         std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec,
         std::filesystem::perm_options::replace);
     const std::string before = FileBytes(database.File());
-    EXPECT_EQ(AnswerWithoutPrivileges(database), notStored);
+    EXPECT_EQ(AnswerWithoutPrivileges(database), readOnly);
     EXPECT_EQ(FileBytes(database.File()), before);
     EXPECT_FALSE(HasSideFiles(database.File()));
   }

@@ -44,7 +44,7 @@ TEST_F(AnswerRecordingTest, AnAnswerTheDatabaseRefusesIsReportedAndNotShown) {
     ASSERT_EQ(runtime.MessageBoxes().size(), 1u);
     EXPECT_EQ(runtime.MessageBoxes()[0].title, "无法保存答案");
     EXPECT_EQ(runtime.MessageBoxes()[0].text,
-              "第3题的答案没有保存。数据库/data.mdb：数据库无法写入（只读、磁盘已满或已不在）");
+              "第3题的答案没有保存。数据库/data.mdb：这个文件无法写入");
     EXPECT_EQ(questions.GetCellText(2, 1), "未答");
     EXPECT_EQ(questions.CellImage(2, 2), -1);
     EXPECT_EQ(paper.Find("答题进度标签").Caption(), "2/75");

@@ -54,7 +54,8 @@ TEST_F(SettingsFile, MissingFolderIsNotCreated) {
   fs::path inMissingFolder = folder_ / "setting" / "setting.ini";
   Result<> written = Settings::Write(inMissingFolder, "试卷类型", "类型", "biao");
   ASSERT_FALSE(written);
-  EXPECT_EQ(written.Error().kind, FailureKind::Missing);
+  EXPECT_EQ(written.Error().kind, FailureKind::FolderMissing);
+  EXPECT_EQ(written.Error().file, inMissingFolder.string());
   EXPECT_FALSE(fs::exists(folder_ / "setting"));
   EXPECT_EQ(Settings::Read(inMissingFolder, "试卷类型", "类型", "none"), "none");
 }
