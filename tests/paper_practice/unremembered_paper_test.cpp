@@ -1,87 +1,20 @@
 // A paper choice that setting.ini cannot take: the paper loads all the same, one message box says
 // that the choice is not remembered and why, and the setting folder keeps its files byte for byte.
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 
+#include "as_ordinary_user.h"
 #include "paper_window_fixture.h"
+#include "small_disk.h"
 
 namespace quorvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-// While it lives, the process acts as a user without the right to ignore file permissions (tests
-// may run as root, which has it), to whom the program's folder and everything in it belong.
-class AsOrdinaryUser {
- public:
-  explicit AsOrdinaryUser(const fs::path& folder) {
-    if (geteuid() != 0) return;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-      EXPECT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0);
-    }
-    EXPECT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
-    dropped_ = setegid(kNobody) == 0 && seteuid(kNobody) == 0;
-    EXPECT_TRUE(dropped_) << "no user without privileges";
-  }
-  ~AsOrdinaryUser() {
-    if (dropped_) {
-      EXPECT_TRUE(seteuid(0) == 0 && setegid(0) == 0);
-    }
-  }
-  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
- private:
-  static constexpr uid_t kNobody = 65534;
-  bool dropped_ = false;
-};
-
-// A disk of 64 KiB of its own over `folder`, keeping the folder's files, while it lives. The mount
-// stands in a mount namespace of this test process's own, so it goes with the process whatever
-// happens. Mounted() is false where the system refuses.
-class SmallDisk {
- public:
-  explicit SmallDisk(const fs::path& folder) : folder_(folder) {
-    std::map<fs::path, std::string> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-      files[entry.path()] = FileBytes(entry.path());
-    }
-    mounted_ = unshare(CLONE_NEWNS) == 0 &&
-               mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-               mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") == 0;
-    if (!mounted_) return;
-    for (const auto& [path, bytes] : files) WriteBytes(path, bytes);
-  }
-  ~SmallDisk() {
-    if (mounted_) {
-      EXPECT_EQ(umount(folder_.c_str()), 0);
-    }
-  }
-  SmallDisk(const SmallDisk&) = delete;
-  SmallDisk& operator=(const SmallDisk&) = delete;
-
-  bool Mounted() const { return mounted_; }
-
-  // Fills what room is left with one file.
-  void Fill() const {
-    std::ofstream filler(folder_ / "filler", std::ios::binary);
-    const std::string block(4096, 'x');
-    while (filler.write(block.data(), block.size()) && filler.flush()) {
-    }
-  }
-
- private:
-  fs::path folder_;
-  bool mounted_ = false;
-};
 
 class UnrememberedPaperTest : public PaperWindowFixture {
  protected:
@@ -173,7 +106,7 @@ TEST_F(UnrememberedPaperTest, TheWindowSaysOnceWhyTheChosenPaperIsNotRemembered)
 }
 
 TEST_F(UnrememberedPaperTest, AFullDisk) {
-  SmallDisk disk(SettingFolder());
+  SmallDisk disk(SettingFolder(), "64k");
   if (!disk.Mounted()) GTEST_SKIP() << "the system refuses to mount a small disk here";
   ExpectChoiceNotRemembered(
       kPaperEight,

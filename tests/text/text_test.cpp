@@ -84,5 +84,25 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextRight,
                                          RightCase{"\x80\x80", 1, "\x80\x80"},
                                          RightCase{"ab\xFF", 1, "\xFF"}));
 
+// A text cut short keeps whole characters and shows that it was cut.
+TEST(TextShortened, KeepsTheFirstCharactersOfALongerText) {
+  const struct {
+    std::string text;
+    int count;
+    std::string shortened;
+  } cases[] = {
+      {"卷一", 2, "卷一"},
+      {"卷一", 3, "卷一"},
+      {"卷一二", 2, "卷一…"},
+      {"ab😀cd", 3, "ab😀…"},
+      {"", 0, ""},
+      {"a", 0, "…"},
+      {std::string(1 << 20, 'x'), 5, "xxxxx…"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Text::Shortened(c.text, c.count), c.shortened) << Printable(c.text.substr(0, 20));
+  }
+}
+
 }  // namespace
 }  // namespace platform
