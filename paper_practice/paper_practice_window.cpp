@@ -49,9 +49,11 @@ void PaperPracticeWindow::InitWindowData() {
   } else if (paperType == names::kRealPapers) {
     readPaperKeys(names::kRealPaperNameKey, names::kRealPaperFolderKey);
   }
-  platform::Result<> chosen = UseQuestionTable(std::move(paperName));
-  if (usable) usable = chosen;
-  if (!usable) ReportFailure(kCannotOpenDatabase, FailureText(usable.Error()), usable.Error());
+  const platform::Result<>& chosen = UseQuestionTable(std::move(paperName));
+  const platform::Result<>& firstProblem = usable ? chosen : usable;
+  if (!firstProblem) {
+    ReportFailure(kCannotOpenDatabase, FailureText(firstProblem.Error()), firstProblem.Error());
+  }
   practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
                                  .Where(names::kMark, practiceState.examHalf)
                                  .Text();

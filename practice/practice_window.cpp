@@ -145,7 +145,7 @@ platform::Result<> PracticeWindow::ListPapers() {
   return listed;
 }
 
-platform::Result<> PracticeWindow::UseQuestionTable(std::string table) {
+const platform::Result<>& PracticeWindow::UseQuestionTable(std::string table) {
   practiceState.questionTable = std::move(table);
   paperNameLabel_.SetCaption(practiceState.questionTable);
   questionTableCheck_ =

@@ -55,7 +55,7 @@ class PracticeWindow : public platform::Window {
   // Makes the table the window's question table, named by 试卷名称标签, and decides once whether
   // the window can use it: the table there with every field the window reads and writes. Fails
   // saying why not. Without a table (no paper chosen yet) there is nothing to use, and no failure.
-  platform::Result<> UseQuestionTable(std::string table);
+  const platform::Result<>& UseQuestionTable(std::string table);
   // Whether there is a question table and it can be used, as decided when it was chosen: every
   // list, page, count, clearing and score reads this.
   bool QuestionTableUsable() const;

@@ -49,9 +49,11 @@ void TopicPracticeWindow::OnWindowCreated() {
 // to the user once, and the window opens empty.
 void TopicPracticeWindow::InitWindowData() {
   platform::Result<> usable = OpenDatabase();
-  platform::Result<> chosen = UseQuestionTable(practiceState.questionTable);
-  if (usable) usable = chosen;
-  if (!usable) ReportFailure(kCannotOpenDatabase, FailureText(usable.Error()), usable.Error());
+  const platform::Result<>& chosen = UseQuestionTable(practiceState.questionTable);
+  const platform::Result<>& firstProblem = usable ? chosen : usable;
+  if (!firstProblem) {
+    ReportFailure(kCannotOpenDatabase, FailureText(firstProblem.Error()), firstProblem.Error());
+  }
   // The paper list is out of the user's reach here: what it lacks changes nothing they see.
   static_cast<void>(ListPapers());
   bool afternoon = practiceState.topicCategory == names::kAfternoonCategory;

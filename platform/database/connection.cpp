@@ -4,8 +4,16 @@
 
 #include "platform/database/record_set.h"
 #include "platform/database/sql.h"
+#include "platform/text/text.h"
 
 namespace platform {
+namespace {
+
+// A name as a failure's detail gives it: standard error gets a line, whatever name a damaged file
+// holds; the failure carries the name whole.
+std::string NameInDetail(std::string_view name) { return Text::Shortened(name, 200); }
+
+}  // namespace
 
 Connection::~Connection() {
   Close();
@@ -49,7 +57,7 @@ Result<> Connection::CheckTable(std::string_view table) const {
       return {};
     case SQLITE_DONE:
       return database_->About(Failure{.kind = FailureKind::NoSuchTable,
-                                      .detail = "no table named " + std::string(table),
+                                      .detail = "no table named " + NameInDetail(table),
                                       .table = std::string(table)});
     default:
       return database_->Failed(FailureKind::Unreadable, "reading its tables");
@@ -74,7 +82,7 @@ Result<> Connection::CheckFields(std::string_view table,
     if (!found) {
       return database_->About(
           Failure{.kind = FailureKind::NoSuchField,
-                  .detail = "table " + std::string(table) + " has no field " + std::string(field),
+                  .detail = "table " + NameInDetail(table) + " has no field " + NameInDetail(field),
                   .table = std::string(table),
                   .field = std::string(field)});
     }

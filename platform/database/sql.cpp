@@ -7,11 +7,12 @@ constexpr char kNul = '\0';
 
 std::string Quote(std::string_view text, char quote) {
   std::string quoted(1, quote);
-  for (char c : text) {
-    quoted += c;
-    if (c == quote) quoted += quote;
+  quoted.reserve(text.size() + 2);
+  for (std::size_t next; (next = text.find(quote)) != std::string_view::npos;) {
+    quoted.append(text.substr(0, next + 1)).push_back(quote);
+    text.remove_prefix(next + 1);
   }
-  quoted += quote;
+  quoted.append(text).push_back(quote);
   return quoted;
 }
 

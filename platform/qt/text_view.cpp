@@ -4,9 +4,19 @@
 
 #include "platform/qt/control_views.h"
 #include "platform/qt/look.h"
+#include "platform/text/text.h"
 
 namespace platform {
 namespace {
+
+// A label or edit box is one line: no screen shows more characters than this of it, and laying out
+// a caption of megabytes (a damaged settings file can hold such a paper name) would freeze the
+// window for seconds. The model keeps the caption whole.
+constexpr int kMostCharactersShown = 1000;
+
+QString Shown(const std::string& caption) {
+  return ToQString(Text::Shortened(caption, kMostCharactersShown));
+}
 
 // Shows the control's caption in a QLabel or a QLineEdit.
 template <class TextWidget>
@@ -17,7 +27,7 @@ class TextView : public ControlView {
 
   void Apply(const Control& control, const Change& change) override {
     if (change.property == Property::Caption) {
-      text_->setText(ToQString(control.Caption()));
+      text_->setText(Shown(control.Caption()));
     } else {
       ControlView::Apply(control, change);
     }
@@ -31,7 +41,7 @@ class TextView : public ControlView {
 
 std::unique_ptr<ControlView> MakeTextView(const ViewPlace& place, Control& control) {
   QString name = ToQString(control.Name());
-  QString text = ToQString(control.Caption());
+  QString text = Shown(control.Caption());
   if (control.Kind() == ControlKind::EditBox) {
     // Read-only: the program fills the result boxes and reads the score back, so the user must
     // not change what it reads.

@@ -116,10 +116,16 @@ Result<std::string> Read(const std::filesystem::path& file) {
     if (errno == ENOENT) return std::string();
     return SystemFailure(FailureKind::Unreadable, file, "cannot be read");
   }
-  std::string bytes;
-  char buffer[65536];
+  // Read straight into a text one byte longer than the file, so that a large file is copied once
+  // and its end is seen without growing the text; a file that grows meanwhile is read to its end
+  // all the same.
+  struct stat status;
+  const size_t size = fstat(fd, &status) == 0 ? static_cast<size_t>(status.st_size) : 0;
+  std::string bytes(size + 1, '\0');
+  size_t filled = 0;
   while (true) {
-    ssize_t got = read(fd, buffer, sizeof buffer);
+    if (filled == bytes.size()) bytes.resize(std::max<size_t>(2 * bytes.size(), 65536));
+    ssize_t got = read(fd, bytes.data() + filled, bytes.size() - filled);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       Failure failure = SystemFailure(FailureKind::Unreadable, file, "cannot be read");
@@ -127,9 +133,10 @@ Result<std::string> Read(const std::filesystem::path& file) {
       return failure;
     }
     if (got == 0) break;
-    bytes.append(buffer, static_cast<size_t>(got));
+    filled += static_cast<size_t>(got);
   }
   close(fd);
+  bytes.resize(filled);
   return bytes;
 }
 

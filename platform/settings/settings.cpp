@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/settings/ini_document.h"
+#include "platform/settings/ini_line.h"
 #include "platform/settings/safe_file.h"
 
 namespace platform::Settings {
@@ -23,17 +24,27 @@ Result<> Write(const std::filesystem::path& file, std::string_view section, std:
 Result<> Write(const std::filesystem::path& file, std::string_view section,
                std::initializer_list<Entry> entries) {
   // Never replace a file whose content could not be read.
-  Result<std::string> bytes = SafeFile::Read(file);
-  if (!bytes) return bytes.Error();
+  Result<std::string> read = SafeFile::Read(file);
+  if (!read) return read.Error();
+  std::string updatedBytes;
+  std::string_view bytes = read.Value();
+  bool changed = false;
   for (const Entry& entry : entries) {
-    Result<std::string> updated = Ini::StoreValue(bytes.Value(), section, entry.key, entry.value);
+    // A key that already holds the value is left as it is.
+    Result<std::string> stored = Ini::FindValue(bytes, section, entry.key);
+    if (stored && stored.Value() == Ini::TrimBlanks(entry.value)) continue;
+    Result<std::string> updated = Ini::StoreValue(bytes, section, entry.key, entry.value);
     if (!updated) {
       return Failure{updated.Error().kind, file.string() + ": " + updated.Error().detail,
                      file.string()};
     }
-    bytes = std::move(updated);
+    updatedBytes = std::move(updated.Value());
+    bytes = updatedBytes;
+    changed = true;
   }
-  return SafeFile::Replace(file, bytes.Value());
+  // A file that already holds every value is not written again.
+  if (!changed) return {};
+  return SafeFile::Replace(file, bytes);
 }
 
 }  // namespace platform::Settings

@@ -18,11 +18,13 @@ std::string Read(const std::filesystem::path& file, std::string_view section, st
                  std::string_view defaultValue = "");
 
 // Stores value under [section] key, blanks trimmed as a read gives it back, adding the section or
-// key when missing; every other line keeps its bytes. The file is replaced whole, never left
-// half-written. Fails, with the file unchanged: Unreadable when it cannot be read; FolderMissing
-// when its folder is missing (it is never created); ReadOnly, DiskFull or NotStored when it cannot
-// be written (as SafeFile::Replace tells them apart); Refused when the names or value cannot be
-// stored in the file as given: a line break in any of them, a key holding "=" or beginning with
+// key when missing; every other line keeps its bytes. A file that already holds the value is left
+// untouched, and the write succeeds as long as the file can be read. The file is replaced whole,
+// never left half-written. Fails, with the file unchanged: Unreadable when it cannot be read;
+// FolderMissing when its folder is missing (it is never created); ReadOnly, DiskFull or NotStored
+// when it cannot be written (as SafeFile::Replace tells them apart); Refused when the names or
+// value cannot be stored in the file as given: a line break in any of them, a key holding "=" or
+// beginning with
 // "[", a text that is not valid UTF-8 or holds a character that GBK lacks.
 Result<> Write(const std::filesystem::path& file, std::string_view section, std::string_view key,
                std::string_view value);

@@ -201,6 +201,22 @@ TEST(QtRuntime, WidgetsFollowTheModel) {
   });
 }
 
+// A caption of megabytes (a paper name from a damaged settings file) shows its beginning at once;
+// the model keeps it whole.
+TEST(QtRuntime, ACaptionOfMegabytesShowsItsBeginning) {
+  RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
+    std::string name;
+    for (int i = 0; i < (1 << 20) / 3; ++i) name += "卷";
+    for (const char* control : {"标签", "得分框"}) {
+      w.Find(control).SetCaption(name);
+      EXPECT_EQ(w.Find(control).Caption(), name);
+    }
+    const QString shown = QString(1000, QChar(u'卷')) + QChar(u'…');
+    EXPECT_EQ(WidgetOf<QLabel>(frame, "标签").text(), shown);
+    EXPECT_EQ(WidgetOf<QLineEdit>(frame, "得分框").text(), shown);
+  });
+}
+
 TEST(QtRuntime, AnOptionIsChosenByTheUserOnly) {
   RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
     // The window's first focus is never on an option button.

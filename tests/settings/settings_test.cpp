@@ -175,6 +175,20 @@ TEST_F(SettingsFile, ReadOnlyFolderOrFileIsNotWritten) {
   }
 }
 
+// The value already there: nothing is written, so a file the user cannot write takes the write too,
+// and a damaged file of megabytes is not written out again.
+TEST_F(SettingsFile, AValueAlreadyStoredIsNotWrittenAgain) {
+  WriteBytes(file_, kRealPapersFile);
+  fs::permissions(file_, fs::perms(0444));
+  fs::permissions(folder_, fs::perms(0555));
+  EXPECT_TRUE(WritesWithoutPrivileges(
+      folder_, [&] { return Settings::Write(file_, "试卷类型", "类型", " biao ").Succeeded(); }));
+  EXPECT_FALSE(WritesWithoutPrivileges(
+      folder_, [&] { return Settings::Write(file_, "试卷类型", "类型", "mbiao").Succeeded(); }));
+  fs::permissions(folder_, fs::perms::owner_all);
+  EXPECT_EQ(FileBytes(file_), kRealPapersFile);
+}
+
 TEST_F(SettingsFile, WritableFolderIsWrittenWithoutPrivileges) {
   WriteBytes(file_, kRealPapersFile);
   EXPECT_TRUE(WritesWithoutPrivileges(
