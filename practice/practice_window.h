@@ -69,10 +69,9 @@ class PracticeWindow : public platform::Window {
   bool OpenQuestionList();
   // Appends the current record of records_ to the question list; returns its row.
   int AppendQuestionRow();
-  // The page of the current question, or of the target page id; fails when the record cannot be
-  // read, after which there is no page.
+  // The page of the current question; fails when its record cannot be read, after which there is
+  // no page. A page step looks its target up itself (FindStepTarget).
   platform::Result<> LoadPageInfoByQuestion();
-  platform::Result<> LoadPageInfoByPageId();
   // Makes the question current and loads its page, as a list load does for its first question:
   // a page that cannot be read is said on standard error, the list showing what could be read.
   void LoadPageOfFirstQuestion(std::string question);

@@ -62,16 +62,10 @@ int PracticeWindow::AppendQuestionRow() {
   return row;
 }
 
-// The page label takes the page id of the current question, or of the target page id; records_
-// stays on the record found. Without one, the label becomes empty and the count 0.
+// The page label takes the page id of the current question; records_ stays on the record found.
+// Without one, the label becomes empty and the count 0.
 platform::Result<> PracticeWindow::LoadPageInfoByQuestion() {
   platform::Result<bool> found = OpenPageRecord(names::kNumber, practiceState.currentQuestionNo);
-  TakePageInfo();
-  return found ? platform::Result<>() : found.Error();
-}
-
-platform::Result<> PracticeWindow::LoadPageInfoByPageId() {
-  platform::Result<bool> found = OpenPageRecord(names::kPageId, practiceState.targetPageId);
   TakePageInfo();
   return found ? platform::Result<>() : found.Error();
 }
