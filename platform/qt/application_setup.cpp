@@ -27,7 +27,9 @@ void ChooseUnlessGiven(const char* name, const char* value) {
 // The page engine is loaded later, with the first page box on screen. What it needs from the
 // application object is asked for here, before that object exists: the shared OpenGL context it
 // looks for (made without a GL integration, it stays empty and only says so). That is Qt's own
-// setting, so the program links no engine library.
+// setting, so the program links no engine library. The variables set here, which Qt offers no
+// call for, serve this process and the engine's helpers; the desktop's opener gets the
+// environment the program was started with.
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
   ChooseUnlessGiven("QT_XCB_GL_INTEGRATION", "none");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

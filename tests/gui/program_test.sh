@@ -8,8 +8,9 @@
 # is stored in data.mdb and marks its row of the question list; the practice window's exit button
 # closes it, the topic button opens the course selection window, a double-clicked course opens the
 # topic practice window in its place, where a chosen option is stored likewise, and closing that
-# shows the course window again; the start window's exit button ends the program with exit code 0
-# and takes the browser engine's helper processes along.
+# shows the course window again; the start window's exit button hands the about page to the
+# desktop's opener, with the environment the program was started with, and ends the program with
+# exit code 0, taking the browser engine's helper processes along.
 # Usage: program_test.sh <path of the built quorvane> <path of the built load_thread_audit.so>
 set -euo pipefail
 
@@ -18,6 +19,7 @@ shots=$PWD  # the screenshots stay beside the test for a look after a failure
 
 make_work_folder
 program_copy "$1" "$work"
+fake_opener "$work"
 # The first mock paper was chosen before, so the practice window opens on its first page.
 paper=$(remember_first_mock_paper "$work")
 
@@ -69,7 +71,8 @@ engine_loaded_on_gui_thread() {
 
 # The page engine describes its set-up to a user who asks for it, on the info level of its logging.
 LD_AUDIT=$2 LOAD_THREAD_LOG=$work/loads.txt QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-  QT_LOGGING_RULES="qt.webenginecontext.info=true" "$work/quorvane" 2>"$program_errors" &
+  QT_LOGGING_RULES="qt.webenginecontext.info=true" PATH="$work/opener:$PATH" \
+  "$work/quorvane" 2>"$program_errors" &
 program_pid=$!
 
 # The start window fills the 1024x768 screen down to 30 pixels above its bottom; its 800x600
@@ -77,6 +80,7 @@ program_pid=$!
 within 20 running_and screen_shows_artwork "$shots/start_window.png" ||
   fail "the start window's artwork is not on screen"
 echo "start window on screen: $(distinct_colours "$shots/start_window.png") colours"
+cat "/proc/$program_pid/environ" >"$work/program_environment"
 # The program does not link the page engine or the audio libraries: it loads them when they are
 # needed. The click sounds are made ready while the start window stands idle; the engine waits for
 # the first window with pages.
@@ -176,3 +180,5 @@ program_pid=
 ((code == 0)) || fail "the program ended with exit code $code"
 within 20 all_gone "${helpers[@]}" || fail "helper processes outlived the program: ${helpers[*]}"
 echo "the exit button ended the program with exit code 0 (${#helpers[@]} helper processes gone)"
+problem=$(opener_check "$work") || fail "$problem"
+echo "the opener got the about page and the environment the program was started with"

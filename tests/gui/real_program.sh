@@ -99,3 +99,45 @@ descendants() {
     descendants "$child"
   done
 }
+
+# Puts a stand-in for the desktop's opener in <folder>/opener, to be put first on PATH. Started, it
+# records the addresses it was given in <folder>/opener_addresses and the environment it was
+# started with in <folder>/opener_environment (NUL-separated, as /proc shows it), the latter
+# complete once it exists.
+# Usage: fake_opener <folder>
+fake_opener() {
+  local folder=$1
+  mkdir "$folder/opener"
+  cat >"$folder/opener/xdg-open" <<END
+#!/bin/sh
+printf '%s\n' "\$@" >"$folder/opener_addresses"
+cat /proc/\$\$/environ >"$folder/opener_environment.part"
+mv "$folder/opener_environment.part" "$folder/opener_environment"
+END
+  chmod 755 "$folder/opener/xdg-open"
+}
+
+# The entries of a file of NUL-separated environment entries, sorted, one a line.
+environment_entries() { sort -z "$1" | tr '\0' '\n'; }
+
+# Waits for the stand-in opener of the program in <folder> and checks that it was given the
+# program's about page and the environment the program was started with, which
+# <folder>/program_environment holds. Where either is not so, says what went wrong on standard
+# output, shows how the environments differ on standard error and fails.
+# Usage: opener_check <folder>
+opener_check() {
+  local folder=$1
+  if ! within 10 test -f "$folder/opener_environment"; then
+    echo "the exit button started no opener"
+    return 1
+  fi
+  if [[ $(<"$folder/opener_addresses") != "file://$folder/resources/pages/about.html" ]]; then
+    echo "the opener was given '$(<"$folder/opener_addresses")', not the about page"
+    return 1
+  fi
+  if ! diff <(environment_entries "$folder/program_environment") \
+    <(environment_entries "$folder/opener_environment") >&2; then
+    echo "the opener's environment (>) is not the one the program was started with (<)"
+    return 1
+  fi
+}
