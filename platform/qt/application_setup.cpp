@@ -21,16 +21,17 @@ void ChooseUnlessGiven(const char* name, const char* value) {
 
 // The page boxes show static pages, which the processor draws well. Leaving OpenGL out keeps the
 // graphics drivers out of the process, which costs megabytes and start-up time for nothing the
-// windows show; the engine's views are drawn by Qt Quick's software scene graph. A GL integration
-// or scene graph the user chose stands.
+// windows show; the engine's views are drawn by Qt Quick's software scene graph, which the pages
+// module chooses before its first view. A GL integration the user chose stands.
 //
 // The page engine is loaded later, with the first page box on screen. What it needs from the
 // application object is asked for here, before that object exists: the shared OpenGL context it
-// looks for (made without a GL integration, it stays empty and only says so) and the scene graph
-// its views are drawn with. Both are Qt's own settings, so the program links no engine library.
+// looks for (made without a GL integration, it stays empty and only says so). That is Qt's own
+// setting, so the program links no engine library. The variables set here, which Qt offers no
+// call for, serve this process and the engine's helpers; the desktop's opener gets the
+// environment the program was started with.
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
   ChooseUnlessGiven("QT_XCB_GL_INTEGRATION", "none");
-  ChooseUnlessGiven("QT_QUICK_BACKEND", "software");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   HoldBackExpectedMessages();
   bool sandboxOff = DecideEngineSandbox();

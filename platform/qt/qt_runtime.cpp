@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -12,6 +11,7 @@
 #include <cstdio>
 
 #include "platform/qt/application_setup.h"
+#include "platform/qt/desktop_opener.h"
 #include "platform/qt/look.h"
 #include "platform/qt/page_engine.h"
 #include "platform/qt/program_module.h"
@@ -34,7 +34,8 @@ std::filesystem::path ToPath(const QString& text) { return text.toStdString(); }
 }  // namespace
 
 QtRuntime::QtRuntime(int& argc, char** argv)
-    : application_(StartApplication(argc, argv)),
+    : opener_(std::make_unique<DesktopOpener>()),
+      application_(StartApplication(argc, argv)),
       sounds_(std::make_unique<SoundPlayer>()),
       pages_(std::make_unique<ProgramModule<PageEngine>>(kPagesModule, kPagesModuleEntry)),
       warmUp_(std::make_unique<WindowWarmUp>(*sounds_)) {
@@ -141,7 +142,7 @@ int QtRuntime::MessageBox(std::string_view text, int style, std::string_view tit
 }
 
 // A relative address names a file below the program's directory; anything with a scheme goes to
-// the user's browser as it is. Whether a browser opens is not waited for.
+// the desktop's opener as it is. Whether a browser opens is not waited for.
 void QtRuntime::OpenAddress(std::string_view address) {
   QString text = ToQString(address);
   if (text.isEmpty()) return;
@@ -153,7 +154,7 @@ void QtRuntime::OpenAddress(std::string_view address) {
   } else {
     url = QUrl::fromLocalFile(ToQString((ProgramDirectory() / std::string(address)).string()));
   }
-  QDesktopServices::openUrl(url);
+  opener_->Open(url);
 }
 
 // The exit routine has run and every answer and setting is already on disk, so nothing is left

@@ -12,6 +12,7 @@ class QEventLoop;
 
 namespace platform {
 
+class DesktopOpener;
 class PageEngine;
 class SoundPlayer;
 template <class Interface>
@@ -46,6 +47,7 @@ class QtRuntime : public Runtime {
   void RunUntilDestroyed(Window& window);
   WindowFrame* FrameOf(const Window& window) const;
 
+  std::unique_ptr<DesktopOpener> opener_;  // made first, before anything changes the environment
   std::unique_ptr<QApplication> application_;
   std::unique_ptr<SoundPlayer> sounds_;
   std::unique_ptr<ProgramModule<PageEngine>> pages_;

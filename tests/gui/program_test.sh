@@ -8,44 +8,21 @@
 # is stored in data.mdb and marks its row of the question list; the practice window's exit button
 # closes it, the topic button opens the course selection window, a double-clicked course opens the
 # topic practice window in its place, where a chosen option is stored likewise, and closing that
-# shows the course window again; the start window's exit button ends the program with exit code 0
-# and takes the browser engine's helper processes along.
+# shows the course window again; the start window's exit button hands the about page to the
+# desktop's opener, with the environment the program was started with, and ends the program with
+# exit code 0, taking the browser engine's helper processes along.
 # Usage: program_test.sh <path of the built quorvane> <path of the built load_thread_audit.so>
 set -euo pipefail
 
 source "$(dirname "$0")/real_program.sh"
 shots=$PWD  # the screenshots stay beside the test for a look after a failure
 
-work=$(mktemp -d)
-program_pid=
-cleanup() {
-  [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder
 program_copy "$1" "$work"
+fake_opener "$work"
 # The first mock paper was chosen before, so the practice window opens on its first page.
-paper=$(sqlite3 -separator '|' "$work/数据库/data.mdb" "SELECT bianhao, biaoshi FROM mbiao LIMIT 1")
-printf '[试卷类型]\r\n试卷名称m=%s\r\n试卷文本夹号m=%s\r\n' "${paper%%|*}" "${paper#*|}" |
-  iconv -f UTF-8 -t GBK >"$work/setting/setting.ini"
+paper=$(remember_first_mock_paper "$work")
 
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- the program's error output:" >&2
-  cat "$work/stderr.txt" >&2
-  exit 1
-}
-
-# A check made while the program runs: once it has ended, every wait fails at once.
-running_and() {
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended unexpectedly"
-  "$@"
-}
-distinct_colours() { identify -format %k "$1"; }
-screen_shows_artwork() {
-  import -window root "$shots/start_window.png"
-  (($(distinct_colours "$shots/start_window.png") >= 1000))
-}
 practice_window_shown() { xdotool search --onlyvisible --name '^Quorvane$' >/dev/null; }
 # Drawn over the start window: most of the screen has changed.
 practice_window_drawn() {
@@ -54,12 +31,6 @@ practice_window_drawn() {
   changed=$(compare -metric AE "$shots/start_window.png" "$shots/paper_practice_window.png" \
     null: 2>&1) || true
   ((${changed%% *} > 200000))
-}
-# The page box of the question tab: 680x360 at 184,128 in the skin, which stands at 71,27. A blank
-# page is one colour; a page of text has many shades.
-first_page_drawn() {
-  import -window root -crop 680x360+255+155 +repage "$shots/first_page.png"
-  (($(distinct_colours "$shots/first_page.png") >= 50))
 }
 practice_window_gone() { ! practice_window_shown; }
 libraries_loaded() { grep -o 'libQt6[A-Za-z]*' "/proc/$program_pid/maps" | sort -u; }
@@ -88,11 +59,6 @@ visible_sizes() {
 course_window_shown() { visible_sizes | grep -qx 800x600; }
 course_window_gone() { ! course_window_shown; }
 topic_window_shown() { [[ $(visible_sizes | grep -cx 1024x738) == 2 ]]; }
-program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-all_gone() {
-  local pid
-  for pid in "$@"; do process_gone "$pid" || return 1; done
-}
 
 # The objects the program loads, each with the thread that loaded it (see load_thread_audit.cpp).
 loaded_on_threads() { grep "^$program_pid " "$work/loads.txt"; }
@@ -105,13 +71,16 @@ engine_loaded_on_gui_thread() {
 
 # The page engine describes its set-up to a user who asks for it, on the info level of its logging.
 LD_AUDIT=$2 LOAD_THREAD_LOG=$work/loads.txt QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-  QT_LOGGING_RULES="qt.webenginecontext.info=true" "$work/quorvane" 2>"$work/stderr.txt" &
+  QT_LOGGING_RULES="qt.webenginecontext.info=true" PATH="$work/opener:$PATH" \
+  "$work/quorvane" 2>"$program_errors" &
 program_pid=$!
 
 # The start window fills the 1024x768 screen down to 30 pixels above its bottom; its 800x600
 # artwork is centred at 112,69.
-within 20 running_and screen_shows_artwork || fail "the start window's artwork is not on screen"
+within 20 running_and screen_shows_artwork "$shots/start_window.png" ||
+  fail "the start window's artwork is not on screen"
 echo "start window on screen: $(distinct_colours "$shots/start_window.png") colours"
+cat "/proc/$program_pid/environ" >"$work/program_environment"
 # The program does not link the page engine or the audio libraries: it loads them when they are
 # needed. The click sounds are made ready while the start window stands idle; the engine waits for
 # the first window with pages.
@@ -135,19 +104,20 @@ echo "paper practice window on screen"
 # page engine starts: the click is served once the engine is loaded.
 row_1_marked && fail "question 1 is marked before it was answered"
 choose_option_of_question_1 D
-within 60 running_and first_page_drawn || fail "page 1 of the chosen paper was not drawn in its page box"
+within 60 running_and first_page_drawn "$shots/first_page.png" ||
+  fail "page 1 of the chosen paper was not drawn in its page box"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended while its page box started"
 if ((EUID == 0)); then
-  grep -q "without the page engine's sandbox" "$work/stderr.txt" ||
+  grep -q "without the page engine's sandbox" "$program_errors" ||
     fail "as root, the program did not say that it turned the engine's sandbox off"
 fi
 echo "page 1 drawn: $(distinct_colours "$shots/first_page.png") colours"
 engine_loaded_on_gui_thread ||
   fail "the page engine was not loaded on the GUI thread alone:
 $(loaded_on_threads | grep 'quorvane_pages\.so\|libQt6WebEngineCore')"
-grep -q '^qt\.webenginecontext:' "$work/stderr.txt" ||
+grep -q '^qt\.webenginecontext:' "$program_errors" ||
   fail "the page engine's description of its set-up did not reach standard error"
-if grep -q 'initialized from a plugin\|must be called from the Qt gui thread' "$work/stderr.txt"; then
+if grep -q 'initialized from a plugin\|must be called from the Qt gui thread' "$program_errors"; then
   fail "the page engine warned about the order it was started in"
 fi
 echo "the page engine loaded on the GUI thread, its set-up described and no warning about its start"
@@ -210,3 +180,5 @@ program_pid=
 ((code == 0)) || fail "the program ended with exit code $code"
 within 20 all_gone "${helpers[@]}" || fail "helper processes outlived the program: ${helpers[*]}"
 echo "the exit button ended the program with exit code 0 (${#helpers[@]} helper processes gone)"
+problem=$(opener_check "$work") || fail "$problem"
+echo "the opener got the about page and the environment the program was started with"

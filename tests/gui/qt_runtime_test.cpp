@@ -274,15 +274,12 @@ TEST(QtRuntime, ListReportsTheUsersPicksAndPresses) {
     for (int row = 0; row < 3; ++row) rows.AppendItem();
     auto& list = WidgetOf<QTreeWidget>(frame, "列表");
     QCoreApplication::processEvents();  // lays the new rows out
-    // Presses are reported from the list's own corner, on the rows and on the header.
-    auto pressIn = [&](const QWidget& area, QPoint at) {
-      QPoint inList = area.mapTo(&list, at);
-      return "press " + std::to_string(inList.x()) + "," + std::to_string(inList.y());
-    };
-    auto pressAt = [&](QPoint inViewport) { return pressIn(*list.viewport(), inViewport); };
-    QPoint row1 = list.visualItemRect(list.topLevelItem(1)).center();
+    // Presses are reported from the list's own corner, on the rows and on the header. Inside the
+    // list's 1 pixel frame stands the header, 25 pixels high, and below it the rows, 21 pixels
+    // high each: the rows' area begins at 1,26 in the list and is 143 pixels high.
+    QPoint row1(80, 31);  // the middle of row 1, the second row
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row1);
-    EXPECT_EQ(w.events, (Events{pressAt(row1), "select 1"}));
+    EXPECT_EQ(w.events, (Events{"press 81,57", "select 1"}));
     EXPECT_EQ(rows.Selection(), 1);
 
     w.events.clear();
@@ -291,17 +288,16 @@ TEST(QtRuntime, ListReportsTheUsersPicksAndPresses) {
     EXPECT_EQ(std::count(w.events.begin(), w.events.end(), "select 1"), 0);
 
     w.events.clear();
-    QPoint empty(5, list.viewport()->height() - 5);
+    QPoint empty(5, 138);  // below the three rows, 5 pixels above the bottom of the rows' area
     QTest::mousePress(list.viewport(), Qt::LeftButton, {}, empty);
-    EXPECT_EQ(w.events.front(), pressAt(empty));
+    EXPECT_EQ(w.events.front(), "press 6,164");
     QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, empty);
     EXPECT_EQ(list.selectedItems().size(), rows.Selection() < 0 ? 0 : 1);
 
     w.events.clear();
-    QWidget& header = *list.header()->viewport();
-    QPoint onHeader(10, header.height() / 2);
-    QTest::mouseClick(&header, Qt::LeftButton, {}, onHeader);
-    EXPECT_EQ(w.events, Events{pressIn(header, onHeader)});
+    // 10 pixels right of the header's left edge, at its middle height.
+    QTest::mouseClick(list.header()->viewport(), Qt::LeftButton, {}, QPoint(10, 12));
+    EXPECT_EQ(w.events, Events{"press 11,13"});
   });
 }
 

@@ -3,13 +3,15 @@
 #include <QWebEngineView>
 
 #include "platform/qt/page_engine.h"
+#include "platform/qt/pages/engine_settings.h"
 #include "platform/qt/pages/page_profile.h"
 
 namespace platform {
 namespace {
 
 // What the engine asks for before the application object exists is set by StartApplication, so
-// that loading this module after start-up is an order Qt supports.
+// that loading this module after start-up is an order Qt supports; what its views need before the
+// first of them is set by the module's entry.
 class WebEnginePages : public PageEngine {
  public:
   QWidget* NewView(QWidget* box) override {
@@ -31,5 +33,6 @@ class WebEnginePages : public PageEngine {
 }  // namespace platform
 
 extern "C" Q_DECL_EXPORT platform::PageEngine* QuorvaneMakePageEngine() {
+  platform::ChooseEngineSettings();
   return new platform::WebEnginePages();
 }
