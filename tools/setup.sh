@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-webengine-dev qt6-multimedia-dev
   libsqlite3-dev sqlite3
   fonts-noto-cjk
+  xdg-utils
   xvfb xauth x11-utils imagemagick xdotool libx11-dev
   python3-pil
 )
