@@ -44,9 +44,8 @@ void StartWindow::OpenPaperPractice(std::string_view paperType) {
   platform::Result<> stored = platform::Settings::Write(
       Locations::SettingsFile(), names::kPaperSection, names::kPaperTypeKey, paperType);
   if (!stored) {
-    ReportFailure(kCannotStorePaperType,
-                  FailureText(stored.Error()) + "。\n练习窗口将按这个文件中原有的试卷类型打开。",
-                  stored.Error());
+    ReportFailure(kCannotStorePaperType, stored.Error(), "",
+                  "。\n练习窗口将按这个文件中原有的试卷类型打开。");
   }
   Window::Load<PaperPracticeWindow>();
 }

@@ -52,7 +52,7 @@ void PaperPracticeWindow::InitWindowData() {
   const platform::Result<>& chosen = UseQuestionTable(std::move(paperName));
   const platform::Result<>& firstProblem = usable ? chosen : usable;
   if (!firstProblem) {
-    ReportFailure(kCannotOpenDatabase, FailureText(firstProblem.Error()), firstProblem.Error());
+    ReportFailure(kCannotOpenDatabase, firstProblem.Error());
   }
   practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
                                  .Where(names::kMark, practiceState.examHalf)

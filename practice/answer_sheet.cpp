@@ -58,10 +58,8 @@ bool PracticeWindow::RecordAnswer() {
   if (stored) stored = records_.WriteField(names::kAnswer, practiceState.chosenLetter);
   if (stored) stored = records_.Update();
   if (!stored) {
-    ReportFailure(
-        kCannotStoreAnswer,
-        "第" + practiceState.currentQuestionNo + "题的答案没有保存。" + FailureText(stored.Error()),
-        stored.Error());
+    ReportFailure(kCannotStoreAnswer, stored.Error(),
+                  "第" + practiceState.currentQuestionNo + "题的答案没有保存。");
     return false;
   }
   int row = ListRowOf(practiceState.currentQuestionNo);

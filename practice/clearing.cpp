@@ -39,8 +39,7 @@ bool PracticeWindow::ResetAnswersOfCurrentStatement() {
   platform::Result<> cleared = questionTableCheck_;
   if (cleared) cleared = ResetAnswers(records_, practiceState.currentSql);
   if (!cleared) {
-    ReportFailure(kCannotClearAnswers, "作答没有清除。" + FailureText(cleared.Error()),
-                  cleared.Error());
+    ReportFailure(kCannotClearAnswers, cleared.Error(), "作答没有清除。");
   }
   return cleared.Succeeded();
 }

@@ -50,17 +50,19 @@ std::string Cause(const platform::Failure& failure) {
   return "这个文件无法使用";
 }
 
-}  // namespace
-
-std::string FailureText(const platform::Failure& failure) {
-  const std::filesystem::path file(failure.file);
-  return file.lexically_relative(platform::Program::RunDirectory()).string() + "：" +
-         Cause(failure);
+std::string FileOf(const platform::Failure& failure) {
+  return std::filesystem::path(failure.file)
+      .lexically_relative(platform::Program::RunDirectory())
+      .string();
 }
 
-void ReportFailure(std::string_view title, const std::string& text,
-                   const platform::Failure& failure) {
+}  // namespace
+
+void ReportFailure(std::string_view title, const platform::Failure& failure,
+                   std::string_view before, std::string_view after) {
   LogFailure(title, failure);
+  const std::string text =
+      std::string(before) + FileOf(failure) + "：" + Cause(failure) + std::string(after);
   platform::Dialog::MessageBox(text, platform::Dialog::kOkWarning, title);
 }
 

@@ -17,14 +17,13 @@ inline constexpr std::string_view kCannotShowQuestion = "无法显示题目";
 inline constexpr std::string_view kCannotRememberPaper = "无法记住试卷";
 inline constexpr std::string_view kCannotStorePaperType = "无法保存试卷类型";
 
-// What the user reads of a failure of the database or the settings file: the file by its path
-// from the program's folder, then the cause, naming the table or field it is about:
-// "数据库/data.mdb：表 卷一 中没有字段 ni". A name too long to read is cut.
-std::string FailureText(const platform::Failure& failure);
-
-// Tells the user in a message box with an OK button; standard error gets the failure's detail.
-void ReportFailure(std::string_view title, const std::string& text,
-                   const platform::Failure& failure);
+// Tells the user of a failure of the database or the settings file in a message box with an OK
+// button, and standard error gets the failure's detail. The box says what did not happen
+// (`before`), then the file by its path from the program's folder and the cause, naming the table
+// or field it is about, then what follows from it (`after`):
+// "第1题的答案没有保存。数据库/data.mdb：表 卷一 中没有字段 ni". A name too long to read is cut.
+void ReportFailure(std::string_view title, const platform::Failure& failure,
+                   std::string_view before = {}, std::string_view after = {});
 
 // Standard error alone hears of a failure, where what the window shows already tells the user.
 // `what` names what was being done.

@@ -55,10 +55,8 @@ bool PracticeWindow::FindPageStepTarget(PageStep step) {
       break;
   }
   if (!found) {
-    ReportFailure(kCannotTurnPage,
-                  std::string(forward ? "没有翻到下一大题。" : "没有翻到上一大题。") +
-                      FailureText(found.Error()),
-                  found.Error());
+    ReportFailure(kCannotTurnPage, found.Error(),
+                  forward ? "没有翻到下一大题。" : "没有翻到上一大题。");
     return false;
   }
   return found.Value();

@@ -42,7 +42,7 @@ void PracticeWindow::OnPaperListDoubleClicked() {
   // A paper whose question table cannot be used is named to the user once; it then shows as an
   // empty half, with no page of the paper shown before.
   if (const platform::Result<>& usable = UseQuestionTable(papers.GetCellText(row, 1)); !usable) {
-    ReportFailure(kCannotOpenDatabase, FailureText(usable.Error()), usable.Error());
+    ReportFailure(kCannotOpenDatabase, usable.Error());
   }
   platform::Result<> remembered = RememberPaper(
       practiceState.paperListTable, practiceState.questionTable, practiceState.pageFolder);
@@ -52,10 +52,8 @@ void PracticeWindow::OnPaperListDoubleClicked() {
   // A paper that cannot be remembered still loads; the user learns, once the paper is on screen,
   // that the next opening starts on the paper remembered before.
   if (!remembered) {
-    ReportFailure(
-        kCannotRememberPaper,
-        FailureText(remembered.Error()) + "。\n试卷照常打开，但下次打开时不会回到这份试卷。",
-        remembered.Error());
+    ReportFailure(kCannotRememberPaper, remembered.Error(), "",
+                  "。\n试卷照常打开，但下次打开时不会回到这份试卷。");
   }
 }
 

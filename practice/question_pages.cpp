@@ -151,10 +151,8 @@ void PracticeWindow::OnQuestionListItemSelected() {
   platform::Result<> loaded = LoadPageInfoByQuestion();
   RedrawCurrentTab();
   if (!loaded) {
-    ReportFailure(
-        kCannotShowQuestion,
-        "第" + practiceState.currentQuestionNo + "题没有显示。" + FailureText(loaded.Error()),
-        loaded.Error());
+    ReportFailure(kCannotShowQuestion, loaded.Error(),
+                  "第" + practiceState.currentQuestionNo + "题没有显示。");
   }
 }
 

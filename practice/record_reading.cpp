@@ -17,6 +17,7 @@ void ReadForDisplay(platform::RecordSet& records, std::string_view field, std::s
   }
 }
 
+// Close fails only with writes it could not store, and a set only read holds none.
 void CloseAfterReading(platform::RecordSet& records) { static_cast<void>(records.Close()); }
 
 }  // namespace quorvane

@@ -36,7 +36,7 @@ void CourseSelectWindow::LoadTopicCategories() {
   // A database it cannot use is named to the user once, and the lists stay empty.
   platform::Result<> usable = connection_.Open(Locations::DatabaseFile(), "");
   if (usable) usable = connection_.CheckFields(names::kCatalogue, names::kCatalogueFields);
-  if (!usable) ReportFailure(kCannotOpenDatabase, FailureText(usable.Error()), usable.Error());
+  if (!usable) ReportFailure(kCannotOpenDatabase, usable.Error());
   practiceState.currentSql = platform::Sql::SelectAll(names::kCatalogue)
                                  .Where(names::kCategoryFlag, names::kCategoryRow)
                                  .Text();

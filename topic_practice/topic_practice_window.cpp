@@ -52,7 +52,7 @@ void TopicPracticeWindow::InitWindowData() {
   const platform::Result<>& chosen = UseQuestionTable(practiceState.questionTable);
   const platform::Result<>& firstProblem = usable ? chosen : usable;
   if (!firstProblem) {
-    ReportFailure(kCannotOpenDatabase, FailureText(firstProblem.Error()), firstProblem.Error());
+    ReportFailure(kCannotOpenDatabase, firstProblem.Error());
   }
   // The paper list is out of the user's reach here: what it lacks changes nothing they see.
   static_cast<void>(ListPapers());

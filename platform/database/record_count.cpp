@@ -20,8 +20,9 @@ Result<int> CountRecords(Database& database, std::string_view sql) {
     return static_cast<int>(records.records.size());
   }
   ResetWhenDone reset(count.Value());
-  if (sqlite3_step(count.Value()) != SQLITE_ROW)
+  if (sqlite3_step(count.Value()) != SQLITE_ROW) {
     return database.Failed(FailureKind::Unreadable, sql);
+  }
   return static_cast<int>(sqlite3_column_int64(count.Value(), 0));
 }
 

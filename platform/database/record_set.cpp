@@ -23,6 +23,8 @@ void RecordSet::Attach(Connection& connection) {
   connection.recordSets_.push_back(this);
 }
 
+// The callers that write store with Update or Close before their next query and learn the outcome
+// there; a set only read has nothing to store.
 void RecordSet::Open(std::string_view sql, int /*mode*/) {
   static_cast<void>(Close());
   sql_ = sql;

@@ -150,6 +150,8 @@ Result<> RecordWriter::Store(Database& database, const FetchedRecords& records) 
     if (stored) stored = StoreTexts(database, target, fields, texts_, rowIds);
   }
   if (stored) stored = database.Execute("COMMIT", FailureKind::NotStored);
+  // The caller hears why the writes failed. A rollback fails where SQLite has rolled the
+  // transaction back itself (after a full disk or an I/O error): nothing is written either way.
   if (!stored) static_cast<void>(database.Execute("ROLLBACK", FailureKind::NotStored));
   return stored;
 }
