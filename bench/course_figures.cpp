@@ -22,11 +22,10 @@ using platform::HeadlessRuntime;
 using platform::Sql;
 using quorvane::TopicPracticeWindow;
 
-std::string CourseStatement(const Course& course) {
+Sql CourseStatement(const Course& course) {
   return Sql::SelectAll(course.table)
       .Where(names::kMark, names::kMorning)
-      .And(names::kCategory, course.category)
-      .Text();
+      .And(names::kCategory, course.category);
 }
 
 // The course as the course window hands it over when the user double-clicks it.
@@ -39,12 +38,12 @@ void HandOver(const Course& course) {
 // The statements of the topic window's opening, as the window sends them.
 struct TopicOpeningStatements {
   explicit TopicOpeningStatements(const Course& course)
-      : papers(Sql::SelectAll(names::kRealPapers).Text()),
+      : papers(Sql::SelectAll(names::kRealPapers)),
         course(CourseStatement(course)),
         firstPage(course.table, course.firstQuestion) {}
 
-  std::string papers;
-  std::string course;
+  Sql papers;
+  Sql course;
   FirstPageStatements firstPage;
 };
 
@@ -77,8 +76,9 @@ void TopicOpening(const std::filesystem::path& file, const TopicOpeningStatement
 // The same statements on raw SQLite, reading the same fields.
 void RawTopicOpening(const std::filesystem::path& file, const TopicOpeningStatements& statements) {
   RawDatabase raw(file);
-  raw.ReadRows(raw.Prepare(statements.papers), {"biaoshi", "bianhao"});
-  raw.ReadRows(raw.Prepare(statements.course), {"bianhao", "ni", "duicuo", "biaoshi2", "动态常量"});
+  raw.ReadRows(raw.Prepare(statements.papers.Text()), {"biaoshi", "bianhao"});
+  raw.ReadRows(raw.Prepare(statements.course.Text()),
+               {"bianhao", "ni", "duicuo", "biaoshi2", "动态常量"});
   RawReadFirstPageAndCount(raw, statements.firstPage);
 }
 
@@ -143,7 +143,7 @@ void MeasureCourseClearing(benchmark::State& state, PairedRuns& runs, std::strin
   RawClearing rawClearing(
       raw, course.table,
       "\"biaoshi\" = '上午' AND \"分类\" = " + *platform::QuoteLiteral(course.category));
-  const std::string statement = CourseStatement(course);
+  const Sql statement = CourseStatement(course);
   for (auto _ : state) {
     runs.Run(
         state, [&] { benchmark::DoNotOptimize(quorvane::ResetAnswers(records, statement)); },

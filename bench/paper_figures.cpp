@@ -27,12 +27,12 @@ using quorvane::PaperPracticeWindow;
 // The statements of the initial load, as the window sends them.
 struct PaperLoadStatements {
   explicit PaperLoadStatements(const std::string& paper)
-      : papers(Sql::SelectAll(names::kRealPapers).Text()),
-        morning(Sql::SelectAll(paper).Where(names::kMark, names::kMorning).Text()),
+      : papers(Sql::SelectAll(names::kRealPapers)),
+        morning(Sql::SelectAll(paper).Where(names::kMark, names::kMorning)),
         firstPage(paper, "1") {}
 
-  std::string papers;
-  std::string morning;
+  Sql papers;
+  Sql morning;
   FirstPageStatements firstPage;
 };
 
@@ -53,8 +53,8 @@ void PaperLoad(const std::filesystem::path& file, const PaperLoadStatements& sta
 // The same statements on raw SQLite, reading the same fields.
 void RawPaperLoad(const std::filesystem::path& file, const PaperLoadStatements& statements) {
   RawDatabase raw(file);
-  raw.ReadRows(raw.Prepare(statements.papers), {"biaoshi", "bianhao"});
-  raw.ReadRows(raw.Prepare(statements.morning), {"bianhao", "ni", "duicuo"});
+  raw.ReadRows(raw.Prepare(statements.papers.Text()), {"biaoshi", "bianhao"});
+  raw.ReadRows(raw.Prepare(statements.morning.Text()), {"bianhao", "ni", "duicuo"});
   RawReadFirstPageAndCount(raw, statements.firstPage);
 }
 
@@ -101,8 +101,7 @@ void MeasurePaperClearing(benchmark::State& state, PairedRuns& runs, std::string
   records.Attach(connection);
   RawDatabase raw(program.DatabaseFile());
   RawClearing rawClearing(raw, paper.name, "\"biaoshi\" = '上午'");
-  const std::string morning =
-      Sql::SelectAll(paper.name).Where(names::kMark, names::kMorning).Text();
+  const Sql morning = Sql::SelectAll(paper.name).Where(names::kMark, names::kMorning);
   for (auto _ : state) {
     runs.Run(
         state, [&] { benchmark::DoNotOptimize(quorvane::ResetAnswers(records, morning)); },

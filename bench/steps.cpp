@@ -9,18 +9,16 @@ namespace database_bench {
 
 namespace names = quorvane::names;
 
-std::string UnansweredStatement(const std::string& table) {
+platform::Sql UnansweredStatement(const std::string& table) {
   return platform::Sql::SelectAll(table)
       .Where(names::kAnswer, names::kUnanswered)
-      .And(names::kMark, names::kMorning)
-      .Text();
+      .And(names::kMark, names::kMorning);
 }
 
 FirstPageStatements::FirstPageStatements(const std::string& table, const std::string& firstQuestion)
     : firstQuestion(platform::Sql::SelectAll(table)
                         .Where(names::kNumber, firstQuestion)
-                        .And(names::kMark, names::kMorning)
-                        .Text()),
+                        .And(names::kMark, names::kMorning)),
       unanswered(UnansweredStatement(table)) {}
 
 void ReadFirstPageAndCount(platform::RecordSet& records, const FirstPageStatements& statements,
@@ -33,8 +31,8 @@ void ReadFirstPageAndCount(platform::RecordSet& records, const FirstPageStatemen
 }
 
 void RawReadFirstPageAndCount(RawDatabase& raw, const FirstPageStatements& statements) {
-  raw.ReadRows(raw.Prepare(statements.firstQuestion), {"biaoshi2", "动态常量"}, true);
-  benchmark::DoNotOptimize(raw.ReadRows(raw.Prepare(statements.unanswered), {}));
+  raw.ReadRows(raw.Prepare(statements.firstQuestion.Text()), {"biaoshi2", "动态常量"}, true);
+  benchmark::DoNotOptimize(raw.ReadRows(raw.Prepare(statements.unanswered.Text()), {}));
 }
 
 std::string OptionOf(int sheetRow, const std::string& letter) {
@@ -47,7 +45,7 @@ RawAnswer::RawAnswer(RawDatabase& raw, const std::string& table) : raw_(raw) {
                           " WHERE \"bianhao\" = ?1 AND \"biaoshi\" = '上午'");
   correctColumn_ = ColumnOf(question_, "daan");
   store_ = raw.Prepare("UPDATE " + quoted + " SET \"duicuo\" = ?1, \"ni\" = ?2 WHERE rowid = ?3");
-  unanswered_ = raw.Prepare(UnansweredStatement(table));
+  unanswered_ = raw.Prepare(UnansweredStatement(table).Text());
 }
 
 void RawAnswer::Answer(const std::string& number, const std::string& letter) {
@@ -71,9 +69,9 @@ void RawAnswer::Answer(const std::string& number, const std::string& letter) {
   raw_.ReadRows(unanswered_, {});
 }
 
-void ListRecords(platform::RecordSet& records, const std::string& sql,
+void ListRecords(platform::RecordSet& records, const platform::Sql& query,
                  std::initializer_list<const char*> fields, std::string& value) {
-  records.Open(sql, 1);
+  records.Open(query, 1);
   benchmark::DoNotOptimize(records.MoveFirst());
   while (records.AtEnd() == 0) {
     for (const char* field : fields) benchmark::DoNotOptimize(records.ReadField(field, value));

@@ -7,25 +7,26 @@
 
 #include "bench/raw_database.h"
 #include "platform/database/record_set.h"
+#include "platform/database/sql.h"
 
 // Steps that several figures time, the program's and the raw one.
 namespace database_bench {
 
 // The windows' list form: Open, MoveFirst, each record's fields read into the one field value,
 // MoveNext; Close.
-void ListRecords(platform::RecordSet& records, const std::string& sql,
+void ListRecords(platform::RecordSet& records, const platform::Sql& query,
                  std::initializer_list<const char*> fields, std::string& value);
 
 // The half's unanswered questions, as the windows select them to count them.
-std::string UnansweredStatement(const std::string& table);
+platform::Sql UnansweredStatement(const std::string& table);
 
 // The last steps of a window's opening, as the window sends them: the first question's record,
 // for its page, and the half's unanswered questions, counted.
 struct FirstPageStatements {
   FirstPageStatements(const std::string& table, const std::string& firstQuestion);
 
-  std::string firstQuestion;
-  std::string unanswered;
+  platform::Sql firstQuestion;
+  platform::Sql unanswered;
 };
 
 // The program's side reads the page fields into the one field value; the raw side reads the same.

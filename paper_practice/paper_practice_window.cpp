@@ -55,8 +55,7 @@ void PaperPracticeWindow::InitWindowData() {
     ReportFailure(kCannotOpenDatabase, firstProblem.Error());
   }
   practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
-                                 .Where(names::kMark, practiceState.examHalf)
-                                 .Text();
+                                 .Where(names::kMark, practiceState.examHalf);
   LoadQuestionList();
   LoadPageOfFirstQuestion("1");
   ShowQuestionPage();

@@ -10,19 +10,25 @@ namespace platform {
 // Why an operation failed: a kind, taken from the cause, that the caller can act on or name to the
 // user; what the failure is about; and one line of detail for standard error.
 enum class FailureKind {
-  Missing,        // the file is not there, or no longer
-  FolderMissing,  // the folder a file is to be written in is not there
-  NotADatabase,   // the file is there but holds no database, or a damaged one
-  Unreadable,     // the file is there but cannot be read
-  NoSuchTable,    // the database lacks the table asked for
-  NoSuchField,    // the table lacks a field asked for
-  Busy,           // another program holds the file locked past the wait
-  ReadOnly,       // a write was refused: the file, its folder or its disk is read-only
-  DiskFull,       // a write found no room left on the disk
-  NotStored,      // a write did not reach the file for another reason
-  Unaddressable,  // records that cannot be written one by one safely (a view, no rowid)
-  BadStatement,   // a database statement that cannot run as written
-  Refused,        // the input cannot be taken as given: a text the file cannot hold
+  Missing,           // the file is not there, or no longer
+  FolderMissing,     // the folder a file is to be written in is not there
+  NotADatabase,      // the file is there but holds no database (empty, another format)
+  Damaged,           // the file is a database whose pages are damaged (SQLITE_CORRUPT)
+  Unreadable,        // the file is there but cannot be read
+  NoSuchTable,       // the database lacks the table asked for, as its schema shows
+  NoSuchField,       // the table lacks a field asked for, as its schema shows
+  Busy,              // another program holds the file locked past the wait (SQLITE_BUSY)
+  InternalConflict,  // the program's own connections or statements stand in each other's way
+                     // (SQLITE_LOCKED): one holds a table another would read, write or drop
+  ReadOnly,          // a write was refused: the file, its folder or its disk is read-only
+  DiskFull,          // a write found no room left on the disk
+  ChangedElsewhere,  // records a write was for were changed or deleted by another program since
+                     // they were read, so that the write would not reach them all
+  NotStored,         // a write did not reach the file for another reason
+  Unaddressable,     // records that cannot be written one by one safely (a view, no rowid)
+  BadStatement,      // a database statement that cannot run as written, though no table or field
+                     // it names is missing from the schema
+  Refused,           // the input cannot be taken as given: a text the file cannot hold
 };
 
 struct Failure {

@@ -45,8 +45,7 @@ void PracticeWindow::OnOptionFocused(int row, int option) {
 bool PracticeWindow::RecordAnswer() {
   OpenQuery(platform::Sql::SelectAll(practiceState.questionTable)
                 .Where(names::kNumber, practiceState.currentQuestionNo)
-                .And(names::kMark, practiceState.examHalf)
-                .Text());
+                .And(names::kMark, practiceState.examHalf));
   platform::Result<> stored = records_.MoveFirst();
   if (stored && records_.AtEnd() != 0) return false;
   if (stored) stored = records_.ReadField(names::kCorrect, practiceState.correctLetter);
@@ -113,7 +112,7 @@ platform::Result<int> PracticeWindow::CountRecordsOfHalf(std::string_view half,
                                                          std::string_view value) {
   platform::Sql query = platform::Sql::SelectAll(practiceState.questionTable);
   if (!field.empty()) query.Where(field, value);
-  OpenQuery(query.And(names::kMark, half).Text());
+  OpenQuery(query.And(names::kMark, half));
   return records_.RecordCount();
 }
 
@@ -121,7 +120,7 @@ platform::Result<int> PracticeWindow::CountRecordsOfHalf(std::string_view half,
 // count taken from anything else. A half of no table the window can use has no score.
 platform::Result<PracticeWindow::Score> PracticeWindow::ScoreHalf(std::string_view half) {
   if (!questionTableCheck_) return questionTableCheck_.Error();
-  OpenQuery(platform::Sql::SelectAll(practiceState.questionTable).Where(names::kMark, half).Text());
+  OpenQuery(platform::Sql::SelectAll(practiceState.questionTable).Where(names::kMark, half));
   platform::Result<> read = records_.MoveFirst();
   Score score;
   int unanswered = 0;

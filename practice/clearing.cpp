@@ -12,15 +12,14 @@ void PracticeWindow::OnClearAnswersClicked() {
   practiceState.examHalf = names::kMorning;
   practiceState.questionTable = paperNameLabel_.Caption();
   practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
-                                 .Where(names::kMark, practiceState.examHalf)
-                                 .Text();
+                                 .Where(names::kMark, practiceState.examHalf);
   if (!ResetAnswersOfCurrentStatement()) return;
   LoadMorningHalfAfresh();
   UpdateAnswerProgress();
 }
 
-platform::Result<> ResetAnswers(platform::RecordSet& records, const std::string& sql) {
-  records.Open(sql, 1);
+platform::Result<> ResetAnswers(platform::RecordSet& records, const platform::Sql& query) {
+  records.Open(query, 1);
   platform::Result<> reset = records.MoveFirst();
   while (reset && records.AtEnd() == 0) {
     reset = records.WriteField(names::kAnswer, names::kUnanswered);

@@ -78,8 +78,7 @@ void PracticeWindow::LoadHalf(std::string_view half, std::string_view firstQuest
   afternoonListed_ = half == names::kAfternoon;
   practiceState.questionTable = paperNameLabel_.Caption();
   practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
-                                 .Where(names::kMark, practiceState.examHalf)
-                                 .Text();
+                                 .Where(names::kMark, practiceState.examHalf);
   LoadQuestionList();
   LoadPageOfFirstQuestion(std::string(firstQuestion));
   if (half == names::kMorning) {

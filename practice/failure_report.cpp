@@ -24,6 +24,8 @@ std::string Cause(const platform::Failure& failure) {
       return "找不到这个文件所在的文件夹";
     case platform::FailureKind::NotADatabase:
       return "这个文件不是数据库";
+    case platform::FailureKind::Damaged:
+      return "这个文件已损坏";
     case platform::FailureKind::Unreadable:
       return "这个文件无法读取";
     case platform::FailureKind::NoSuchTable:
@@ -33,10 +35,14 @@ std::string Cause(const platform::Failure& failure) {
              platform::Text::Shortened(failure.field, kReadableName);
     case platform::FailureKind::Busy:
       return "这个文件正被其他程序占用，请稍后再试";
+    case platform::FailureKind::InternalConflict:
+      return "程序内部的数据库操作相互冲突，请稍后再试";
     case platform::FailureKind::ReadOnly:
       return "这个文件无法写入（只读）";
     case platform::FailureKind::DiskFull:
       return "磁盘已满";
+    case platform::FailureKind::ChangedElsewhere:
+      return "记录已被其他程序更改或删除";
     case platform::FailureKind::NotStored:
       return "这个文件无法写入";
     case platform::FailureKind::Unaddressable:

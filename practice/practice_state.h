@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/database/sql.h"
 #include "platform/window/control_ref.h"
 
 namespace quorvane {
@@ -46,7 +47,7 @@ struct PracticeState {
   ControlRefArray paperRowNumberLabels;
   ViewState viewState = ViewState::QuestionsLoaded;
   std::string paperListTable;  // "biao" or "mbiao", from setting.ini
-  std::string currentSql;      // the statement built last
+  platform::Sql currentSql;    // the statement built last
   std::string fieldValue;      // the field read last by a practice window
   std::string examHalf;        // "上午" or "下午"
   std::string pageFolder;      // the current paper's or course's folder of the question bank

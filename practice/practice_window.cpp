@@ -131,7 +131,7 @@ platform::Result<> PracticeWindow::ListPapers() {
   platform::Result<> listed =
       connection_.CheckFields(practiceState.paperListTable, names::kPaperListFields);
   if (listed) {
-    OpenQuery(platform::Sql::SelectAll(practiceState.paperListTable).Text());
+    OpenQuery(platform::Sql::SelectAll(practiceState.paperListTable));
     listed = records_.MoveFirst();
   }
   platform::ListView& papers = paperList_.List();
@@ -163,8 +163,8 @@ std::span<const std::string_view> PracticeWindow::QuestionFields() const {
   return names::kPaperQuestionFields;
 }
 
-void PracticeWindow::OpenQuery(std::string statement) {
-  practiceState.currentSql = std::move(statement);
+void PracticeWindow::OpenQuery(platform::Sql query) {
+  practiceState.currentSql = std::move(query);
   records_.Open(practiceState.currentSql, 1);
 }
 

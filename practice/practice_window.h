@@ -9,6 +9,7 @@
 
 #include "platform/database/connection.h"
 #include "platform/database/record_set.h"
+#include "platform/database/sql.h"
 #include "platform/window/window.h"
 #include "practice/practice_state.h"
 
@@ -140,7 +141,7 @@ class PracticeWindow : public platform::Window {
   void EmptyQuestionList();
 
   // Stores the statement in the practice record, then opens records_ on it.
-  void OpenQuery(std::string statement);
+  void OpenQuery(platform::Sql query);
   // Reads a field of the current record of records_ into the practice record's field value.
   const std::string& ReadField(std::string_view field);
 

@@ -88,8 +88,7 @@ platform::Result<bool> PracticeWindow::OpenPageRecord(std::string_view field,
   }
   OpenQuery(platform::Sql::SelectAll(practiceState.questionTable)
                 .Where(field, value)
-                .And(names::kMark, practiceState.examHalf)
-                .Text());
+                .And(names::kMark, practiceState.examHalf));
   if (platform::Result<> found = records_.MoveFirst(); !found) return found.Error();
   return records_.AtEnd() == 0;
 }

@@ -4,8 +4,9 @@
 
 namespace quorvane {
 
-bool OpenForReading(platform::RecordSet& records, const std::string& sql, std::string_view what) {
-  records.Open(sql, 1);
+bool OpenForReading(platform::RecordSet& records, const platform::Sql& query,
+                    std::string_view what) {
+  records.Open(query, 1);
   platform::Result<> opened = records.MoveFirst();
   if (!opened) LogFailure(what, opened.Error());
   return opened.Succeeded();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/database/record_set.h"
+#include "platform/database/sql.h"
 
 namespace quorvane {
 
@@ -13,7 +14,8 @@ namespace quorvane {
 
 // Opens the set on the statement at its first record; false, with the failure said, when the
 // statement cannot be read. `what` names the reading on standard error.
-bool OpenForReading(platform::RecordSet& records, const std::string& sql, std::string_view what);
+bool OpenForReading(platform::RecordSet& records, const platform::Sql& query,
+                    std::string_view what);
 
 // The field of the current record into `target`; a field that cannot be read reads as empty.
 void ReadForDisplay(platform::RecordSet& records, std::string_view field, std::string& target);

@@ -37,9 +37,8 @@ void CourseSelectWindow::LoadTopicCategories() {
   platform::Result<> usable = connection_.Open(Locations::DatabaseFile(), "");
   if (usable) usable = connection_.CheckFields(names::kCatalogue, names::kCatalogueFields);
   if (!usable) ReportFailure(kCannotOpenDatabase, usable.Error());
-  practiceState.currentSql = platform::Sql::SelectAll(names::kCatalogue)
-                                 .Where(names::kCategoryFlag, names::kCategoryRow)
-                                 .Text();
+  practiceState.currentSql =
+      platform::Sql::SelectAll(names::kCatalogue).Where(names::kCategoryFlag, names::kCategoryRow);
   platform::ListView& categories = categoryList_.List();
   categories.Clear();
   // The user was told above when the catalogue cannot be used.
@@ -62,7 +61,7 @@ void CourseSelectWindow::OnCategoryListItemSelected() {
   categoryLabel_.SetCaption(categories.GetCellText(row, 0));
   keyLabel_.SetCaption(categories.GetCellText(row, 1));
   practiceState.currentSql =
-      platform::Sql::SelectAll(names::kCatalogue).Where(names::kMark, keyLabel_.Caption()).Text();
+      platform::Sql::SelectAll(names::kCatalogue).Where(names::kMark, keyLabel_.Caption());
   platform::ListView& courses = courseList_.List();
   courses.Clear();
   if (!OpenCatalogue()) return;

@@ -76,11 +76,10 @@ std::span<const std::string_view> TopicPracticeWindow::QuestionFields() const {
   return names::kCourseQuestionFields;
 }
 
-std::string TopicPracticeWindow::CourseStatement() const {
+platform::Sql TopicPracticeWindow::CourseStatement() const {
   return platform::Sql::SelectAll(practiceState.questionTable)
       .Where(names::kMark, practiceState.examHalf)
-      .And(names::kCategory, practiceState.topicCategory)
-      .Text();
+      .And(names::kCategory, practiceState.topicCategory);
 }
 
 // Besides the paper list's columns, each row shows its page id and page question count, and the

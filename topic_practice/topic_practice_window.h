@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/database/sql.h"
 #include "practice/practice_window.h"
 
 namespace quorvane {
@@ -21,7 +22,7 @@ class TopicPracticeWindow : public PracticeWindow {
   void OnExitClicked();
 
   // The course's statement: its questions of one half and one category.
-  std::string CourseStatement() const;
+  platform::Sql CourseStatement() const;
 
   std::span<const std::string_view> QuestionFields() const override;
   void LoadQuestionList() override;

@@ -56,11 +56,11 @@ Result<> Connection::CheckTable(std::string_view table) const {
     case SQLITE_ROW:
       return {};
     case SQLITE_DONE:
-      return database_->About(Failure{.kind = FailureKind::NoSuchTable,
-                                      .detail = "no table named " + NameInDetail(table),
-                                      .table = std::string(table)});
+      return database_->AboutThisFile(Failure{.kind = FailureKind::NoSuchTable,
+                                              .detail = "no table named " + NameInDetail(table),
+                                              .table = std::string(table)});
     default:
-      return database_->Failed(FailureKind::Unreadable, "reading its tables");
+      return database_->SqliteFailureAbout(FailureKind::Unreadable, "reading its tables");
   }
 }
 
@@ -71,7 +71,7 @@ Result<> Connection::CheckFields(std::string_view table,
   // compiled until it next runs.
   Result<StatementHandle> statement =
       PrepareOne(database_->Handle(), Sql::SelectAll(table).Text(), FailureKind::Unreadable);
-  if (!statement) return database_->About(statement.Error());
+  if (!statement) return database_->AboutThisFile(statement.Error());
   const int columns = sqlite3_column_count(statement.Value().get());
   for (std::string_view field : fields) {
     bool found = false;
@@ -80,7 +80,7 @@ Result<> Connection::CheckFields(std::string_view table,
       found = name != nullptr && field == name;
     }
     if (!found) {
-      return database_->About(
+      return database_->AboutThisFile(
           Failure{.kind = FailureKind::NoSuchField,
                   .detail = "table " + NameInDetail(table) + " has no field " + NameInDetail(field),
                   .table = std::string(table),
@@ -88,6 +88,19 @@ Result<> Connection::CheckFields(std::string_view table,
     }
   }
   return {};
+}
+
+Failure Connection::CauseInSchema(Failure failure, std::string_view table,
+                                  std::span<const std::string_view> fields) const {
+  if (failure.kind != FailureKind::BadStatement) return failure;
+  const Result<> found = CheckFields(table, fields);
+  if (found) return failure;
+  const FailureKind missing = found.Error().kind;
+  if (missing != FailureKind::NoSuchTable && missing != FailureKind::NoSuchField) return failure;
+  failure.kind = missing;
+  failure.table = found.Error().table;
+  failure.field = found.Error().field;
+  return failure;
 }
 
 }  // namespace platform

@@ -41,6 +41,13 @@ class Connection {
   // Whether the table has each of the fields, under the names its records' fields are read by.
   // Fails as CheckTable does, and with NoSuchField naming the first field it lacks.
   Result<> CheckFields(std::string_view table, std::span<const std::string_view> fields) const;
+  // The cause of a statement's failure, for a statement that reads or writes those fields of that
+  // table. A BadStatement (SQLite's SQLITE_ERROR, which says no more by its code) becomes
+  // NoSuchTable or NoSuchField, naming the table and the field, when the schema shows the table
+  // or one of the fields missing, as CheckFields finds them; its detail stays SQLite's. Any other
+  // failure, or one where the schema shows nothing missing or cannot be read, comes back as it is.
+  Failure CauseInSchema(Failure failure, std::string_view table,
+                        std::span<const std::string_view> fields) const;
 
  private:
   friend class RecordSet;  // binds itself, and reaches the database through it

@@ -57,7 +57,9 @@ Result<std::unique_ptr<Database>> Database::OpenExisting(const std::filesystem::
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
   const int opened = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
   std::unique_ptr<Database> database(new Database(handle, file.string()));  // closes it in any case
-  if (opened != SQLITE_OK) return database->Failed(FailureKind::Unreadable, "cannot be opened");
+  if (opened != SQLITE_OK) {
+    return database->SqliteFailureAbout(FailureKind::Unreadable, "cannot be opened");
+  }
   sqlite3_busy_timeout(handle, lockWaitMilliseconds);
   // A double-quoted name is then always a name, never a text: a quoted field that does not
   // exist makes the statement fail instead of comparing with its own name.
@@ -67,7 +69,7 @@ Result<std::unique_ptr<Database>> Database::OpenExisting(const std::filesystem::
   // file that is no database, a truncated or a damaged one fails here, before anything could
   // touch it.
   if (sqlite3_exec(handle, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    return database->Failed(FailureKind::Unreadable, "cannot be opened");
+    return database->SqliteFailureAbout(FailureKind::Unreadable, "cannot be opened");
   }
   return database;
 }
@@ -81,7 +83,7 @@ Result<sqlite3_stmt*> Database::Prepared(std::string_view sql, FailureKind other
   const auto kept = statements_.find(sql);
   if (kept != statements_.end()) return kept->second.get();
   Result<StatementHandle> statement = PrepareOne(handle_, sql, otherwise);
-  if (!statement) return About(statement.Error());
+  if (!statement) return AboutThisFile(statement.Error());
   if (statements_.size() >= kMaxKeptStatements) statements_.clear();
   return statements_.emplace(std::string(sql), std::move(statement.Value())).first->second.get();
 }
@@ -90,21 +92,21 @@ Result<> Database::Execute(std::string_view sql, FailureKind otherwise) {
   Result<sqlite3_stmt*> statement = Prepared(sql, otherwise);
   if (!statement) return statement.Error();
   ResetWhenDone reset(statement.Value());
-  if (sqlite3_step(statement.Value()) != SQLITE_DONE) return Failed(otherwise, sql);
+  if (sqlite3_step(statement.Value()) != SQLITE_DONE) return SqliteFailureAbout(otherwise, sql);
   return {};
 }
 
-Failure Database::Fail(FailureKind kind, std::string_view what) const {
-  return About(Failure{kind, std::string(what)});
+Failure Database::FailureAbout(FailureKind kind, std::string_view what) const {
+  return AboutThisFile(Failure{kind, std::string(what)});
 }
 
-Failure Database::Failed(FailureKind otherwise, std::string_view what) const {
+Failure Database::SqliteFailureAbout(FailureKind otherwise, std::string_view what) const {
   Failure failure = SqliteFailure(handle_, otherwise);
   failure.detail = std::string(what) + ": " + failure.detail;
-  return About(std::move(failure));
+  return AboutThisFile(std::move(failure));
 }
 
-Failure Database::About(Failure failure) const {
+Failure Database::AboutThisFile(Failure failure) const {
   failure.file = file_;
   failure.detail = file_ + ": " + failure.detail;
   return failure;

@@ -19,9 +19,10 @@ namespace platform {
 class Database {
  public:
   // Opens a file that exists and reads as a database, read-write. Fails with Missing when there is
-  // no file, NotADatabase when it is empty, no database or a damaged one, Busy when another program
-  // holds it locked, and Unreadable when it cannot be read (a folder, permissions, I/O). Never
-  // creates, repairs or changes the file.
+  // no file, NotADatabase when it is empty or holds no database, Damaged when the pages it reads to
+  // open (its first page, its schema) are damaged or cut off, Busy when another program holds it
+  // locked, and Unreadable when it cannot be read (a folder, permissions, I/O). Never creates,
+  // repairs or changes the file.
   static Result<std::unique_ptr<Database>> OpenExisting(const std::filesystem::path& file);
   // How long the files opened from now on wait for a lock another connection holds before an
   // operation fails as Busy; five seconds unless set. Tests of a locked file set it short.
@@ -43,13 +44,16 @@ class Database {
   // causes of no kind of their own.
   Result<> Execute(std::string_view sql, FailureKind otherwise);
 
-  // A failure about this file: "<file>: <what>".
-  Failure Fail(FailureKind kind, std::string_view what) const;
-  // The failure SQLite's last error names (SqliteFailure), about this file:
+  // Three ways to a failure about this file, which names the file and leads its detail with it:
+  // A failure of the kind given, the program's own finding: "<file>: <what>".
+  Failure FailureAbout(FailureKind kind, std::string_view what) const;
+  // The failure SQLite's last error on this file names, its kind from SQLite's result code
+  // (SqliteFailure, `otherwise` for codes of no kind of their own):
   // "<file>: <what>: <SQLite's message>".
-  Failure Failed(FailureKind otherwise, std::string_view what) const;
-  // A failure made elsewhere, made about this file: the file named in it and its detail.
-  Failure About(Failure failure) const;
+  Failure SqliteFailureAbout(FailureKind otherwise, std::string_view what) const;
+  // Returns the failure given, made elsewhere, as about this file: of the same kind, naming this
+  // file, its detail led by "<file>: ".
+  Failure AboutThisFile(Failure failure) const;
 
  private:
   Database(sqlite3* handle, std::string file) : handle_(handle), file_(std::move(file)) {}

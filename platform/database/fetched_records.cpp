@@ -60,7 +60,7 @@ Result<> ReadAllRowIds(Database& database, std::string_view sql, FetchedRecords&
     const FetchedRecord* wasRead = RecordOf(read, rowId);
     records.records.push_back({rowId, wasRead ? wasRead->firstValue : FetchedRecord::kNoValues});
   }
-  if (step != SQLITE_DONE) return database.Failed(FailureKind::Unreadable, sql);
+  if (step != SQLITE_DONE) return database.SqliteFailureAbout(FailureKind::Unreadable, sql);
   return {};
 }
 
@@ -89,7 +89,7 @@ Result<> FetchOnce(Database& database, std::string_view sql, FetchedRecords& rec
     const int compilations = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
     const ReadEnd end = ReadRecords(statement, firstField, records);
     recompiled = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0) != compilations;
-    if (end == ReadEnd::kFailed) read = database.Failed(FailureKind::Unreadable, sql);
+    if (end == ReadEnd::kFailed) read = database.SqliteFailureAbout(FailureKind::Unreadable, sql);
     more = end == ReadEnd::kMore;
   }
   if (more) read = ReadAllRowIds(database, sql, records);
@@ -134,7 +134,7 @@ Result<> ReadMissingValues(Database& database, std::string_view sql, FetchedReco
       ReadValues(statement, 1, records, *record);
     }
   }
-  if (step != SQLITE_DONE) return database.Failed(FailureKind::Unreadable, sql);
+  if (step != SQLITE_DONE) return database.SqliteFailureAbout(FailureKind::Unreadable, sql);
   return {};
 }
 

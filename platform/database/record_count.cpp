@@ -21,7 +21,7 @@ Result<int> CountRecords(Database& database, std::string_view sql) {
   }
   ResetWhenDone reset(count.Value());
   if (sqlite3_step(count.Value()) != SQLITE_ROW) {
-    return database.Failed(FailureKind::Unreadable, sql);
+    return database.SqliteFailureAbout(FailureKind::Unreadable, sql);
   }
   return static_cast<int>(sqlite3_column_int64(count.Value(), 0));
 }

@@ -4,7 +4,6 @@
 
 #include "platform/database/connection.h"
 #include "platform/database/record_count.h"
-#include "platform/database/sql.h"
 
 namespace platform {
 
@@ -25,9 +24,9 @@ void RecordSet::Attach(Connection& connection) {
 
 // The callers that write store with Update or Close before their next query and learn the outcome
 // there; a set only read has nothing to store.
-void RecordSet::Open(std::string_view sql, int /*mode*/) {
+void RecordSet::Open(const Sql& query, int /*mode*/) {
   static_cast<void>(Close());
-  sql_ = sql;
+  query_ = query;
 }
 
 Result<> RecordSet::MoveFirst() {
@@ -48,14 +47,15 @@ int RecordSet::AtEnd() { return HasCurrentRecord() ? 0 : 1; }
 
 // A count that fails is tried again when asked again.
 Result<int> RecordSet::RecordCount() {
-  if (fetched_ || sql_.empty()) {
+  if (fetched_ || query_.Text().empty()) {
     Records();
     if (fetchFailure_) return *fetchFailure_;
     return static_cast<int>(records_.records.size());
   }
   if (!count_) {
-    Result<int> counted = CanRun() ? CountRecords(*connection_->database_, sql_) : NoDatabase();
-    if (!counted) return About(counted.Error());
+    Result<int> counted =
+        CanRun() ? CountRecords(*connection_->database_, query_.Text()) : NoDatabase();
+    if (!counted) return QueryFailure(counted.Error());
     count_ = counted.Value();
   }
   return *count_;
@@ -65,7 +65,7 @@ Result<int> RecordSet::RecordCount() {
 // one whose statement could not be built, has no query and no records.
 Result<> RecordSet::ReadField(std::string_view field, std::string& target) {
   target.clear();
-  if (sql_.empty()) return {};  // no query, no records
+  if (query_.Text().empty()) return {};  // no query, no records
   const std::size_t index = FieldIndex(field);
   if (fetchFailure_) return *fetchFailure_;
   if (index == records_.fields.size()) return NoSuchField(field);
@@ -85,7 +85,7 @@ Result<> RecordSet::WriteField(std::string_view field, std::string_view text) {
   const std::size_t index = FieldIndex(field);
   if (fetchFailure_) return FailWrites(*fetchFailure_);
   if (!HasCurrentRecord()) {
-    return FailWrites(About(Failure{FailureKind::Unaddressable, "no record to write"}));
+    return FailWrites(AboutThisQuery(Failure{FailureKind::Unaddressable, "no record to write"}));
   }
   if (index == records_.fields.size()) return FailWrites(NoSuchField(field));
   const std::size_t firstValue = records_.records[current_].firstValue;
@@ -101,15 +101,17 @@ Result<> RecordSet::Update() {
     return failure;
   }
   if (!writer_.HasWrites()) return {};
+  // Taken before the writes are forgotten, for the schema to be asked about should they fail.
+  const std::vector<std::string_view> columns = writer_.ColumnsWritten(records_);
   // Writes are only made to fetched records, and a connection closes its sets before it closes.
   Result<> stored = writer_.Commit(*connection_->database_, records_);
-  if (!stored) return About(stored.Error());
+  if (!stored) return WriteFailure(stored.Error(), columns);
   return stored;
 }
 
 Result<> RecordSet::Close() {
   Result<> stored = Update();
-  sql_.clear();
+  query_ = Sql();
   fetched_ = false;
   fetchFailure_.reset();
   count_.reset();
@@ -126,27 +128,45 @@ bool RecordSet::CanRun() const { return connection_ != nullptr && connection_->I
 FetchedRecords& RecordSet::Records() {
   if (!fetched_) {
     fetched_ = true;
-    if (sql_.empty()) return records_;
-    Result<> fetched = CanRun() ? Fetch(*connection_->database_, sql_, records_) : NoDatabase();
-    if (!fetched) fetchFailure_ = About(fetched.Error());
+    if (query_.Text().empty()) return records_;
+    Result<> fetched =
+        CanRun() ? Fetch(*connection_->database_, query_.Text(), records_) : NoDatabase();
+    if (!fetched) fetchFailure_ = QueryFailure(fetched.Error());
   }
   return records_;
 }
 
 Failure RecordSet::NoSuchField(std::string_view field) const {
-  return About(Failure{.kind = FailureKind::NoSuchField,
-                       .detail = "no field " + std::string(field) + " in " + sql_,
-                       .field = std::string(field)});
+  return AboutThisQuery(Failure{.kind = FailureKind::NoSuchField,
+                                .detail = "no field " + std::string(field) + " in " + query_.Text(),
+                                .field = std::string(field)});
 }
 
-// The failures made here name no file, and SQLite names the field it misses, not the table; the
-// queries read one table each.
-Failure RecordSet::About(Failure failure) const {
-  if (failure.file.empty() && CanRun()) failure = connection_->database_->About(std::move(failure));
+// The failures made here name no file, nor a table; the queries read one table each.
+Failure RecordSet::AboutThisQuery(Failure failure) const {
+  if (failure.file.empty() && CanRun()) {
+    failure = connection_->database_->AboutThisFile(std::move(failure));
+  }
   const bool aboutATable =
       failure.kind == FailureKind::NoSuchField || failure.kind == FailureKind::Unaddressable;
-  if (aboutATable && failure.table.empty()) failure.table = TableOfSelectAll(sql_);
+  if (aboutATable && failure.table.empty()) failure.table = query_.Table();
   return failure;
+}
+
+// A query taken as written names no table the schema could be asked about.
+Failure RecordSet::QueryFailure(Failure failure) const {
+  failure = AboutThisQuery(std::move(failure));
+  if (query_.Table().empty() || !CanRun()) return failure;
+  const std::vector<std::string_view> fields(query_.Fields().begin(), query_.Fields().end());
+  return connection_->CauseInSchema(std::move(failure), query_.Table(), fields);
+}
+
+// The writes go to the table the records come from, by the name the schema gives it, which the
+// query may spell in another case.
+Failure RecordSet::WriteFailure(Failure failure, std::span<const std::string_view> columns) const {
+  failure = AboutThisQuery(std::move(failure));
+  if (!records_.target || !CanRun()) return failure;
+  return connection_->CauseInSchema(std::move(failure), records_.target.Value().table, columns);
 }
 
 Failure RecordSet::NoDatabase() const {
@@ -166,8 +186,8 @@ std::optional<std::size_t> RecordSet::CurrentValues() {
   if (!HasCurrentRecord()) return std::nullopt;
   if (records_.records[current_].firstValue == FetchedRecord::kNoValues && !missingValuesRead_) {
     missingValuesRead_ = true;
-    Result<> read = ReadMissingValues(*connection_->database_, sql_, records_);
-    if (!read) valuesFailure_ = About(read.Error());
+    Result<> read = ReadMissingValues(*connection_->database_, query_.Text(), records_);
+    if (!read) valuesFailure_ = QueryFailure(read.Error());
     writer_.ShowIn(records_);
   }
   const std::size_t firstValue = records_.records[current_].firstValue;

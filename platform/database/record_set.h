@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "platform/database/fetched_records.h"
 #include "platform/database/record_writer.h"
+#include "platform/database/sql.h"
 #include "platform/result.h"
 
 namespace platform {
@@ -44,11 +46,12 @@ class RecordSet {
   // Replaces what the set held with the records of a query; the first becomes current. What the
   // set held is closed first, as by Close; the callers that write close or update before the next
   // query and learn the outcome there. The mode is always 1: records the caller may write.
-  void Open(std::string_view sql, int mode);
+  void Open(const Sql& query, int mode);
 
   // Goes to the first record; fails, leaving the set empty, when the query cannot run: no
-  // database open (as Connection::WhyClosed), a missing table or field (NoSuchTable, NoSuchField),
-  // a file another program holds (Busy), or one that cannot be read.
+  // database open (as Connection::WhyClosed), a table or a field of its conditions missing as the
+  // schema shows (NoSuchTable, NoSuchField), a file another program holds (Busy), a damaged one
+  // (Damaged), or one that cannot be read.
   Result<> MoveFirst();
   void MoveNext();
   void MoveLast();
@@ -66,9 +69,10 @@ class RecordSet {
   Result<> WriteField(std::string_view field, std::string_view text);
   // Stores the writes: on disk when it returns. Succeeds when there was nothing to store; fails
   // when the writes did not reach the file, of the kind the cause gives (ReadOnly, DiskFull,
-  // Missing for a file deleted meanwhile, Busy, NoSuchField for a field dropped meanwhile, else
-  // NotStored), and with Unaddressable when the records cannot be addressed safely (no rowid of
-  // their own, not whole records of one table). The writes are forgotten either way.
+  // Missing for a file deleted meanwhile, Busy, NoSuchTable or NoSuchField for a table or a field
+  // written dropped meanwhile, ChangedElsewhere for records another program deleted meanwhile,
+  // else NotStored), and with Unaddressable when the records cannot be addressed safely (no rowid
+  // of their own, not whole records of one table). The writes are forgotten either way.
   Result<> Update();
   // Stores the writes as Update does, with the same outcome, then holds no records.
   Result<> Close();
@@ -81,8 +85,15 @@ class RecordSet {
   FetchedRecords& Records();
   // The failure of a field the records lack.
   Failure NoSuchField(std::string_view field) const;
-  // The failure as about this set's file, and the table its query reads where it names none.
-  Failure About(Failure failure) const;
+  // Returns the failure given as about this set's query: naming the connection's file, and, for a
+  // failure about a table (NoSuchField, Unaddressable) that names none, the table the query reads.
+  Failure AboutThisQuery(Failure failure) const;
+  // Returns the failure of the query as AboutThisQuery does; where it could not run as written,
+  // the schema says which of its table and its conditions' fields is missing.
+  Failure QueryFailure(Failure failure) const;
+  // Returns the failure of writes to those columns of the records' table as AboutThisQuery does;
+  // where they could not run as written, the schema says which of them is missing.
+  Failure WriteFailure(Failure failure, std::span<const std::string_view> columns) const;
   Failure NoDatabase() const;
   // Why the write fails; the pending writes are dropped from then on.
   Result<> FailWrites(Failure failure);
@@ -93,7 +104,7 @@ class RecordSet {
   void Detach();
 
   Connection* connection_ = nullptr;
-  std::string sql_;                      // the query opened
+  Sql query_;                            // the query opened
   bool fetched_ = false;                 // whether its records are fetched
   std::optional<Failure> fetchFailure_;  // why its records could not be fetched or counted
   std::optional<int> count_;             // its records counted before they were fetched

@@ -44,7 +44,7 @@ std::optional<std::string> UpdateStatement(const WriteTarget& target, const Fiel
 Result<> StoreTexts(Database& database, const WriteTarget& target, const FieldTexts& fields,
                     const std::vector<std::string>& texts, std::span<const sqlite3_int64> rowIds) {
   const std::optional<std::string> sql = UpdateStatement(target, fields);
-  if (!sql) return database.Fail(FailureKind::Unaddressable, "unquotable table or column");
+  if (!sql) return database.FailureAbout(FailureKind::Unaddressable, "unquotable table or column");
   Result<sqlite3_stmt*> statement = database.Prepared(*sql, FailureKind::NotStored);
   if (!statement) return statement.Error();
   ResetWhenDone reset(statement.Value());
@@ -57,14 +57,14 @@ Result<> StoreTexts(Database& database, const WriteTarget& target, const FieldTe
   sqlite3_bind_int64(statement.Value(), ++parameter, rowIds.back());
   BindRowIdSet(statement.Value(), ++parameter, rowIds);
   if (sqlite3_step(statement.Value()) != SQLITE_DONE) {
-    return database.Failed(FailureKind::NotStored, "writing to " + target.table);
+    return database.SqliteFailureAbout(FailureKind::NotStored, "writing to " + target.table);
   }
   const sqlite3_int64 changed = sqlite3_changes64(database.Handle());
   if (changed != static_cast<sqlite3_int64>(rowIds.size())) {
-    return database.Fail(FailureKind::NotStored, "writing to " + target.table + ": " +
-                                                     std::to_string(changed) + " of " +
-                                                     std::to_string(rowIds.size()) +
-                                                     " records changed; the others are gone");
+    return database.FailureAbout(FailureKind::ChangedElsewhere,
+                                 "writing to " + target.table + ": " + std::to_string(changed) +
+                                     " of " + std::to_string(rowIds.size()) +
+                                     " records changed; the others are gone");
   }
   return {};
 }
@@ -107,6 +107,17 @@ void RecordWriter::Write(std::size_t record, std::size_t field, std::string_view
     last = known->second;
   }
   writes_.push_back({static_cast<std::uint32_t>(record), static_cast<std::uint32_t>(field), last});
+}
+
+std::vector<std::string_view> RecordWriter::ColumnsWritten(const FetchedRecords& records) const {
+  std::vector<std::string_view> columns;
+  if (!records.target) return columns;
+  for (std::size_t field = 0; field < lastTextOfField_.size(); ++field) {
+    if (lastTextOfField_[field] != kNoText) {
+      columns.emplace_back(records.target.Value().columns.at(field));
+    }
+  }
+  return columns;
 }
 
 void RecordWriter::ShowIn(FetchedRecords& records) const {

@@ -32,14 +32,19 @@ class RecordWriter {
   // Forgets every write, keeping the memory for the next ones.
   void Forget();
 
+  // The columns of the records' target table that the writes go to, in the order of the fields;
+  // none when the records have no target.
+  std::vector<std::string_view> ColumnsWritten(const FetchedRecords& records) const;
+
   // Puts the texts written into the values of the records, where they have values.
   void ShowIn(FetchedRecords& records) const;
 
   // Stores every write into the records' target table and commits: on disk when it returns, and
   // then forgets them, stored or not, keeping the memory for the next ones. Unaddressable when the
-  // records have no target to write to; when the writes did not reach the file, as SqliteFailure
-  // says (NotStored for causes of no kind of their own), the file then rolled back, neither locked
-  // nor half written.
+  // records have no target to write to; ChangedElsewhere when some of the records are no longer
+  // there to be written (another program deleted them, or changed their rowids); when the writes
+  // did not reach the file, as SqliteFailure says (NotStored for causes of no kind of their own).
+  // The file is then rolled back, neither locked nor half written.
   Result<> Commit(Database& database, const FetchedRecords& records);
 
  private:

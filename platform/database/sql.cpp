@@ -28,36 +28,27 @@ std::optional<std::string> QuoteLiteral(std::string_view value) {
   return Quote(value, '\'');
 }
 
-std::string TableOfSelectAll(std::string_view statement) {
-  constexpr std::string_view kStart = "SELECT * FROM \"";
-  if (!statement.starts_with(kStart)) return {};
-  std::string table;
-  for (std::size_t at = kStart.size(); at < statement.size(); ++at) {
-    if (statement[at] == '"') {
-      if (at + 1 == statement.size() || statement[at + 1] != '"') return table;
-      ++at;  // a doubled quote stands for one
-    }
-    table += statement[at];
-  }
-  return {};  // no closing quote
-}
-
 Sql Sql::SelectAll(std::string_view table) {
   Sql sql;
+  sql.table_ = table;
   const std::optional<std::string> quotedTable = QuoteIdentifier(table);
-  if (quotedTable) {
-    sql.text_ = "SELECT * FROM " + *quotedTable;
-  } else {
-    sql.quotable_ = false;
-  }
+  if (quotedTable) sql.text_ = "SELECT * FROM " + *quotedTable;
+  return sql;
+}
+
+Sql Sql::AsWritten(std::string_view statement) {
+  Sql sql;
+  sql.text_ = statement;
   return sql;
 }
 
 Sql& Sql::Where(std::string_view field, std::string_view value) {
+  fields_.emplace_back(field);
   const std::optional<std::string> quotedField = QuoteIdentifier(field);
   const std::optional<std::string> quotedValue = QuoteLiteral(value);
-  if (!quotedField || !quotedValue) {
-    quotable_ = false;
+  // No statement (none, or one that could not be quoted) stays none.
+  if (text_.empty() || !quotedField || !quotedValue) {
+    text_.clear();
     return *this;
   }
   text_ += hasCondition_ ? " AND " : " WHERE ";
@@ -67,7 +58,5 @@ Sql& Sql::Where(std::string_view field, std::string_view value) {
 }
 
 Sql& Sql::And(std::string_view field, std::string_view value) { return Where(field, value); }
-
-std::string Sql::Text() const { return quotable_ ? text_ : std::string(); }
 
 }  // namespace platform

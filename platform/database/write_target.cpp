@@ -23,8 +23,9 @@ bool FromTable(sqlite3_stmt* statement, int column, const WriteTarget& target) {
 }
 
 Failure CannotAddress(const Database& database, std::string_view sql, std::string_view why) {
-  return database.Fail(FailureKind::Unaddressable, "the records of " + std::string(sql) +
-                                                       " cannot be written: " + std::string(why));
+  return database.FailureAbout(
+      FailureKind::Unaddressable,
+      "the records of " + std::string(sql) + " cannot be written: " + std::string(why));
 }
 
 // The table behind the fields (columns 1 on), when every field is a column of one table.

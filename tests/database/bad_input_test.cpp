@@ -19,9 +19,9 @@ using platform::Sql;
 
 // Runs every operation the windows use on one statement; whatever the set holds, nothing may
 // crash. Returns the bianhao values the list loop saw.
-std::vector<std::string> UseEveryOperation(RecordSet& records, const std::string& sql) {
-  std::vector<std::string> listed = ListField(records, sql, "bianhao");
-  records.Open(sql, 1);
+std::vector<std::string> UseEveryOperation(RecordSet& records, const Sql& query) {
+  std::vector<std::string> listed = ListField(records, query, "bianhao");
+  records.Open(query, 1);
   // Whether each succeeds depends on the statement; that none crashes is the point here.
   std::string value;
   static_cast<void>(records.ReadField("daan", value));
@@ -57,9 +57,9 @@ TEST_P(BadDatabaseFileTest, SaysWhyGivesEmptySetsAndLeavesTheFileAlone) {
     ExpectFailure(connection.Open(file, ""), GetParam().kind);
     EXPECT_FALSE(connection.IsOpen());
     records.Attach(connection);
-    for (const std::string& sql : {Sql::SelectAll("biao").Text(), HalfOf(kPaperTable, "上午")}) {
+    for (const Sql& query : {Sql::SelectAll("biao"), HalfOf(kPaperTable, "上午")}) {
       // Every operation says why no database is open, and the set stays empty.
-      records.Open(sql, 1);
+      records.Open(query, 1);
       EXPECT_NE(records.AtEnd(), 0);
       EXPECT_EQ(CountOf(records), -1);
       ExpectFailure(records.MoveFirst(), GetParam().kind);
@@ -69,7 +69,7 @@ TEST_P(BadDatabaseFileTest, SaysWhyGivesEmptySetsAndLeavesTheFileAlone) {
       EXPECT_EQ(value, "");
       ExpectFailure(records.WriteField("ni", "A"), GetParam().kind);
       ExpectFailure(records.Update(), GetParam().kind);
-      EXPECT_TRUE(UseEveryOperation(records, sql).empty());
+      EXPECT_TRUE(UseEveryOperation(records, query).empty());
     }
   }
 
@@ -115,10 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFileCase{"Missing", [] { return std::nullopt; }, FailureKind::Missing},
         BadFileCase{"Empty", [] { return std::string(); }, FailureKind::NotADatabase},
-        BadFileCase{"Truncated", [] { return TruncatedDatabase(); }, FailureKind::NotADatabase},
-        BadFileCase{"DamagedFirstPage", [] { return DamagedFirstPage(); },
-                    FailureKind::NotADatabase},
-        BadFileCase{"DamagedSchema", [] { return DamagedSchema(); }, FailureKind::NotADatabase},
+        // A database whose pages are damaged is no other format.
+        BadFileCase{"Truncated", [] { return TruncatedDatabase(); }, FailureKind::Damaged},
+        BadFileCase{"DamagedFirstPage", [] { return DamagedFirstPage(); }, FailureKind::Damaged},
+        BadFileCase{"DamagedSchema", [] { return DamagedSchema(); }, FailureKind::Damaged},
         BadFileCase{"NotADatabase", [] { return NotADatabase(); }, FailureKind::NotADatabase},
         BadFileCase{"PlainText", [] { return std::string("hello\n"); }, FailureKind::NotADatabase}),
     [](const auto& info) { return info.param.label; });
@@ -177,7 +177,7 @@ TEST(ConnectionTest, FileThatCannotBeReadIsUnreadable) {
 
 struct StatementCase {
   std::string label;
-  std::string sql;
+  Sql query;
   FailureKind kind = FailureKind::BadStatement;  // why it cannot run
   std::string table = {};                        // the table it names that is missing or lacks
   std::string field = {};                        // the field it names that is missing
@@ -189,14 +189,14 @@ class StatementThatCannotRunTest : public DatabaseTest,
                                    public ::testing::WithParamInterface<StatementCase> {};
 
 TEST_P(StatementThatCannotRunTest, GivesAnEmptySetAndChangesNothing) {
-  const std::string& sql = GetParam().sql;
+  const Sql& query = GetParam().query;
   const std::string before = FileBytes(database_.File());
-  records_.Open(sql, 1);
+  records_.Open(query, 1);
   EXPECT_NE(records_.AtEnd(), 0);
   // A statement that could not be built (an empty table name) is no query: an empty set, and
   // nothing that fails. Every other one fails, saying why, and naming the file, and the table or
   // field that is missing.
-  if (sql.empty()) {
+  if (query.Text().empty()) {
     EXPECT_EQ(CountOf(records_), 0);
     EXPECT_TRUE(records_.MoveFirst());
   } else {
@@ -207,8 +207,8 @@ TEST_P(StatementThatCannotRunTest, GivesAnEmptySetAndChangesNothing) {
     EXPECT_EQ(moved.Error().table, GetParam().table);
     EXPECT_EQ(moved.Error().field, GetParam().field);
   }
-  EXPECT_TRUE(UseEveryOperation(records_, sql).empty());
-  records_.Open(Sql::SelectAll("biao").Text(), 1);  // the connection still works
+  EXPECT_TRUE(UseEveryOperation(records_, query).empty());
+  records_.Open(Sql::SelectAll("biao"), 1);  // the connection still works
   EXPECT_EQ(CountOf(records_), 2);
   EXPECT_TRUE(records_.Close());
   EXPECT_EQ(FileBytes(database_.File()), before);
@@ -219,30 +219,40 @@ TEST_P(StatementThatCannotRunTest, GivesAnEmptySetAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Statements, StatementThatCannotRunTest,
     ::testing::Values(
-        StatementCase{"MissingTable", Sql::SelectAll("nosuchtable").Text(),
-                      FailureKind::NoSuchTable, "nosuchtable"},
-        StatementCase{"MissingField", Sql::SelectAll(kPaperTable).Where("nosuchfield", "x").Text(),
+        StatementCase{"MissingTable", Sql::SelectAll("nosuchtable"), FailureKind::NoSuchTable,
+                      "nosuchtable"},
+        StatementCase{"MissingField", Sql::SelectAll(kPaperTable).Where("nosuchfield", "x"),
                       FailureKind::NoSuchField, kPaperTable, "nosuchfield"},
         // A quoted name must never fall back to being a text that equals itself.
         StatementCase{"MissingFieldNamedLikeItsValue",
-                      Sql::SelectAll(kPaperTable).Where("nosuchfield", "nosuchfield").Text(),
+                      Sql::SelectAll(kPaperTable).Where("nosuchfield", "nosuchfield"),
                       FailureKind::NoSuchField, kPaperTable, "nosuchfield"},
-        StatementCase{"EmptyTableName", Sql::SelectAll("").Where("biaoshi", "上午").Text()},
-        StatementCase{"NoTable", "SELECT * FROM "}, StatementCase{"Garbage", "hello world"},
-        StatementCase{"TrailingStatement", "SELECT * FROM biao; DROP TABLE ztml"},
-        StatementCase{"TrailingAfterNul", std::string("SELECT * FROM biao\0; DROP TABLE ztml", 36)},
-        StatementCase{"Drop", "DROP TABLE biao"}, StatementCase{"Delete", "DELETE FROM biao"},
-        StatementCase{"Update", "UPDATE biao SET bianhao = 'x'"},
-        StatementCase{"Begin", "BEGIN IMMEDIATE"},
-        StatementCase{"SwitchToWal", "PRAGMA journal_mode = WAL"},
-        StatementCase{"Attach", "ATTACH 'other.db' AS other"}),
+        StatementCase{"EmptyTableName", Sql::SelectAll("").Where("biaoshi", "上午")},
+        StatementCase{"NoTable", Sql::AsWritten("SELECT * FROM ")},
+        StatementCase{"Garbage", Sql::AsWritten("hello world")},
+        StatementCase{"TrailingStatement", Sql::AsWritten("SELECT * FROM biao; DROP TABLE ztml")},
+        StatementCase{"TrailingAfterNul",
+                      Sql::AsWritten(std::string("SELECT * FROM biao\0; DROP TABLE ztml", 36))},
+        StatementCase{"Drop", Sql::AsWritten("DROP TABLE biao")},
+        StatementCase{"Delete", Sql::AsWritten("DELETE FROM biao")},
+        StatementCase{"Update", Sql::AsWritten("UPDATE biao SET bianhao = 'x'")},
+        StatementCase{"Begin", Sql::AsWritten("BEGIN IMMEDIATE")},
+        StatementCase{"SwitchToWal", Sql::AsWritten("PRAGMA journal_mode = WAL")},
+        StatementCase{"Attach", Sql::AsWritten("ATTACH 'other.db' AS other")},
+        // SQLite names a table of the main schema "main.x" in its messages; a table really named
+        // so is named whole.
+        StatementCase{"MissingTableNamedLikeASchemaAndTable", Sql::SelectAll("main.nosuchtable"),
+                      FailureKind::NoSuchTable, "main.nosuchtable"},
+        StatementCase{"MissingFieldOfTableNamedLikeASchemaAndTable",
+                      Sql::SelectAll(kSchemaLikeTable).Where("nosuchfield", "x"),
+                      FailureKind::NoSuchField, kSchemaLikeTable, "nosuchfield"}),
     [](const auto& info) { return info.param.label; });
 
 // --- Names and values that must stay names and values ---
 
 struct LookupCase {
   std::string label;
-  std::string sql;
+  Sql query;
   std::vector<std::string> expected;  // the bianhao values of the records found
 };
 
@@ -252,7 +262,7 @@ class LookupTest : public DatabaseTest, public ::testing::WithParamInterface<Loo
 
 TEST_P(LookupTest, FindsExactlyItsOwnRecordsAndChangesNothing) {
   const std::string before = FileBytes(database_.File());
-  EXPECT_EQ(UseEveryOperation(records_, GetParam().sql), GetParam().expected);
+  EXPECT_EQ(UseEveryOperation(records_, GetParam().query), GetParam().expected);
   EXPECT_EQ(FileBytes(database_.File()), before);
 }
 
@@ -260,14 +270,13 @@ std::vector<LookupCase> LookupCases() {
   std::vector<LookupCase> cases;
   int index = 0;
   for (const std::string& table : kOddTableNames) {
-    cases.push_back({"OddTable" + std::to_string(index++), Sql::SelectAll(table).Text(), {"own"}});
+    cases.push_back({"OddTable" + std::to_string(index++), Sql::SelectAll(table), {"own"}});
   }
   index = 0;
   for (const std::string& value : kOddValues) {
-    cases.push_back(
-        {"OddValue" + std::to_string(index++),
-         Sql::SelectAll(kOddValuesTable).Where("bianhao", value).And("biaoshi", "上午").Text(),
-         {value}});
+    cases.push_back({"OddValue" + std::to_string(index++),
+                     Sql::SelectAll(kOddValuesTable).Where("bianhao", value).And("biaoshi", "上午"),
+                     {value}});
   }
   const std::vector<std::string> craftedTables = {
       "biao; DROP TABLE ztml",
@@ -280,17 +289,16 @@ std::vector<LookupCase> LookupCases() {
   };
   index = 0;
   for (const std::string& table : craftedTables) {
-    cases.push_back({"CraftedTable" + std::to_string(index++), Sql::SelectAll(table).Text(), {}});
+    cases.push_back({"CraftedTable" + std::to_string(index++), Sql::SelectAll(table), {}});
   }
   const std::vector<std::string> craftedValues = {
       "1' OR '1'='1", "上午' --", "上午'; DELETE FROM biao; --", R"(上午" OR "1"="1)", "上午 ",
   };
   index = 0;
   for (const std::string& value : craftedValues) {
-    cases.push_back(
-        {"CraftedValue" + std::to_string(index++),
-         Sql::SelectAll(kPaperTable).Where("bianhao", value).And("biaoshi", value).Text(),
-         {}});
+    cases.push_back({"CraftedValue" + std::to_string(index++),
+                     Sql::SelectAll(kPaperTable).Where("bianhao", value).And("biaoshi", value),
+                     {}});
   }
   return cases;
 }
@@ -301,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Names, LookupTest, ::testing::ValuesIn(LookupCases()),
 class OddTableWriteTest : public DatabaseTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(OddTableWriteTest, AnswerReachesExactlyThatTable) {
-  records_.Open(Sql::SelectAll(GetParam()).Where("bianhao", "own").Text(), 1);
+  records_.Open(Sql::SelectAll(GetParam()).Where("bianhao", "own"), 1);
   EXPECT_TRUE(records_.WriteField("ni", "C"));
   EXPECT_TRUE(records_.Update());
   for (const std::string& table : kOddTableNames) {

@@ -15,6 +15,7 @@ using quorvane::FileBytes;
 using quorvane::WriteBytes;
 
 // The tests arrange and read the file on a connection of their own, through the shared builder.
+using quorvane::DamageRootPage;
 using quorvane::QuotedName;
 using quorvane::TestDatabase;
 
@@ -26,10 +27,12 @@ inline const std::string kPaperTable = "2023年上半年网络工程师";
 inline constexpr int kMorningCount = 75;
 inline constexpr int kAfternoonCount = 3;
 
-// Tables named with characters that must not escape their quotes; each holds one record whose
+// Tables named with characters that must not escape their quotes, the last as SQLite names a
+// table of the main schema in its messages (kSchemaLikeTable); each holds one record whose
 // bianhao is "own".
+inline const std::string kSchemaLikeTable = "main.y";
 inline const std::vector<std::string> kOddTableNames = {
-    "it's", "a]b", "say \"hi\"", "x;y", "x--y", "x' OR '1'='1", "2024年下半年网络工程师",
+    "it's", "a]b", "say \"hi\"", "x;y", "x--y", "x' OR '1'='1", "2024年下半年网络工程师", "main.y",
 };
 
 // A table whose morning records carry these bianhao values, in this order.

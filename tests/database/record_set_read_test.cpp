@@ -26,9 +26,9 @@ TEST_F(RecordSetReadTest, ListGivesTheHalfInStoredOrder) {
 }
 
 TEST_F(RecordSetReadTest, LongListGivesEveryRecord) {
-  EXPECT_EQ(ListField(records_, Sql::SelectAll(kLongTable).Text(), "bianhao"),
+  EXPECT_EQ(ListField(records_, Sql::SelectAll(kLongTable), "bianhao"),
             Numbers(1, kLongTableCount));
-  records_.Open(Sql::SelectAll(kLongTable).Text(), 1);
+  records_.Open(Sql::SelectAll(kLongTable), 1);
   records_.MoveLast();
   std::string value;
   EXPECT_TRUE(records_.ReadField("bianhao", value));
@@ -41,7 +41,7 @@ TEST_F(RecordSetReadTest, RecordsChangedBeforeTheirValuesWereRead) {
   const std::string table = "\"" + kLongTable + "\"";
   TestDatabase(database_.File())
       .Execute("UPDATE " + table + " SET ni = 'A' WHERE bianhao = '1300'");
-  records_.Open(Sql::SelectAll(kLongTable).Where("ni", "未答").Text(), 1);
+  records_.Open(Sql::SelectAll(kLongTable).Where("ni", "未答"), 1);
   records_.MoveLast();
   TestDatabase(database_.File())
       .Execute("DELETE FROM " + table +
@@ -66,11 +66,11 @@ TEST_F(RecordSetReadTest, RecordsChangedBeforeTheirValuesWereRead) {
 }
 
 TEST_F(RecordSetReadTest, ListsThePapersAndTheCatalogue) {
-  EXPECT_EQ(ListField(records_, Sql::SelectAll("biao").Text(), "bianhao"),
+  EXPECT_EQ(ListField(records_, Sql::SelectAll("biao"), "bianhao"),
             (std::vector<std::string>{kPaperTable, "2024年下半年网络工程师"}));
-  EXPECT_EQ(ListField(records_, Sql::SelectAll("ztml").Where("jieshi", "s").Text(), "ni"),
+  EXPECT_EQ(ListField(records_, Sql::SelectAll("ztml").Where("jieshi", "s"), "ni"),
             (std::vector<std::string>{"s1", "s8"}));
-  EXPECT_EQ(ListField(records_, Sql::SelectAll("ztml").Where("biaoshi", "s1").Text(), "wjj"),
+  EXPECT_EQ(ListField(records_, Sql::SelectAll("ztml").Where("biaoshi", "s1"), "wjj"),
             (std::vector<std::string>{"k1", "k2"}));
 }
 
@@ -85,11 +85,10 @@ TEST_F(RecordSetReadTest, OneRecordIsReadWithoutMoving) {
 }
 
 TEST_F(RecordSetReadTest, TopicListTakesFirstAndLastNumber) {
-  const std::string sql =
-      Sql::SelectAll(kPaperTable).Where("biaoshi", "上午").And("分类", "s2").Text();
+  const Sql query = Sql::SelectAll(kPaperTable).Where("biaoshi", "上午").And("分类", "s2");
   std::string first;
   std::string last;
-  records_.Open(sql, 1);
+  records_.Open(query, 1);
   EXPECT_TRUE(records_.ReadField("bianhao", first));
   EXPECT_TRUE(records_.MoveFirst());
   int listed = 0;
@@ -129,18 +128,18 @@ TEST_F(RecordSetReadTest, CountIsTheNumberOfRecordsListed) {
   };
   for (const auto& [sql, count] : statements) {
     SCOPED_TRACE(sql);
-    records_.Open(sql, 1);
+    records_.Open(Sql::AsWritten(sql), 1);
     EXPECT_EQ(CountOf(records_), count);
-    EXPECT_EQ(ListField(records_, sql, "biaoshi").size(),
+    EXPECT_EQ(ListField(records_, Sql::AsWritten(sql), "biaoshi").size(),
               static_cast<std::size_t>(std::max(count, 0)));
   }
 }
 
 TEST_F(RecordSetReadTest, EveryValueReadsAsText) {
   records_.Open(
-      "SELECT 42 AS i, -7 AS m, 16.0 AS r, 7.9 AS s, 0.1 + 0.2 AS t, 1e20 AS big,"
-      " -9223372036854775808 AS least, NULL AS n, '' AS e, '上午' AS c,"
-      " CAST('上午' AS BLOB) AS b",
+      Sql::AsWritten("SELECT 42 AS i, -7 AS m, 16.0 AS r, 7.9 AS s, 0.1 + 0.2 AS t, 1e20 AS big,"
+                     " -9223372036854775808 AS least, NULL AS n, '' AS e, '上午' AS c,"
+                     " CAST('上午' AS BLOB) AS b"),
       1);
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"i", "42"},
@@ -213,7 +212,7 @@ TEST_F(RecordSetReadTest, EmptyResultHasNoCurrentRecord) {
 TEST_F(RecordSetReadTest, OpenReplacesASetStillOpen) {
   records_.Open(HalfOf(kPaperTable, "上午"), 1);
   records_.MoveNext();
-  records_.Open(Sql::SelectAll("biao").Text(), 1);
+  records_.Open(Sql::SelectAll("biao"), 1);
   EXPECT_EQ(CountOf(records_), 2);
   std::string value;
   EXPECT_TRUE(records_.ReadField("biaoshi", value));
@@ -232,7 +231,7 @@ TEST_F(RecordSetReadTest, CloseLeavesAnEmptySet) {
 
 TEST(RecordSetWithoutConnectionTest, StaysEmpty) {
   platform::RecordSet records;
-  records.Open(Sql::SelectAll("biao").Text(), 1);
+  records.Open(Sql::SelectAll("biao"), 1);
   ExpectFailure(records.MoveFirst(), FailureKind::Unreadable);
   ExpectFailure(records.WriteField("ni", "A"), FailureKind::Unreadable);
   ExpectFailure(records.Update(), FailureKind::Unreadable);  // the failed write, said again

@@ -38,8 +38,8 @@ void Answer(RecordSet& records, const std::string& number, const std::string& le
 }
 
 // The windows' clearing form: the list loop with two writes per record and no Update.
-void ClearLoop(RecordSet& records, const std::string& sql) {
-  records.Open(sql, 1);
+void ClearLoop(RecordSet& records, const Sql& query) {
+  records.Open(query, 1);
   EXPECT_TRUE(records.MoveFirst());
   while (records.AtEnd() == 0) {
     EXPECT_TRUE(records.WriteField("ni", "未答"));
@@ -90,8 +90,7 @@ TEST_F(RecordSetWriteTest, SecondConnectionSeesACommittedAnswer) {
 
 TEST_F(RecordSetWriteTest, ClearingACourseTouchesOnlyItsCategory) {
   AnswerAllMorning(database_);
-  ClearLoop(records_,
-            Sql::SelectAll(kPaperTable).Where("biaoshi", "上午").And("分类", "s2").Text());
+  ClearLoop(records_, Sql::SelectAll(kPaperTable).Where("biaoshi", "上午").And("分类", "s2"));
   EXPECT_TRUE(records_.Close());
   EXPECT_EQ(CountWhere(database_, "ni = '未答' AND 分类 = 's2'"), "35");
   EXPECT_EQ(CountWhere(database_, "ni = 'B' AND 分类 = 's1'"), "40");
@@ -103,7 +102,7 @@ TEST_F(RecordSetWriteTest, ClearingWritesOnlyTheRecordsOfTheSet) {
   TestDatabase(database_.File())
       .Execute("UPDATE \"" + kPaperTable +
                "\" SET ni = 'C' WHERE biaoshi = '上午' AND bianhao % 3 = 0");
-  ClearLoop(records_, Sql::SelectAll(kPaperTable).Where("ni", "C").Text());
+  ClearLoop(records_, Sql::SelectAll(kPaperTable).Where("ni", "C"));
   EXPECT_TRUE(records_.Close());
   EXPECT_EQ(CountWhere(database_, "biaoshi = '上午' AND ni = '未答' AND duicuo = ''"), "25");
   EXPECT_EQ(CountWhere(database_, "ni = 'B' AND duicuo = '答错'"), "50");
@@ -149,7 +148,7 @@ TEST_F(RecordSetWriteTest, LaterVisitToARecordWins) {
 TEST_F(RecordSetWriteTest, ClearingALongTableStoresEveryRecord) {
   TestDatabase(database_.File())
       .Execute("UPDATE \"" + kLongTable + "\" SET ni = 'A', duicuo = '答对'");
-  ClearLoop(records_, Sql::SelectAll(kLongTable).Text());
+  ClearLoop(records_, Sql::SelectAll(kLongTable));
   EXPECT_TRUE(records_.Close());
   EXPECT_EQ(
       TestDatabase(database_.File())
@@ -159,7 +158,7 @@ TEST_F(RecordSetWriteTest, ClearingALongTableStoresEveryRecord) {
 
 // The set reads its own writes also where it read the record's values only after them.
 TEST_F(RecordSetWriteTest, LongSetReadsItsOwnWrites) {
-  records_.Open(Sql::SelectAll(kLongTable).Text(), 1);
+  records_.Open(Sql::SelectAll(kLongTable), 1);
   records_.MoveLast();
   EXPECT_TRUE(records_.WriteField("ni", "A"));
   EXPECT_TRUE(records_.WriteField("ni", "B"));
@@ -220,7 +219,7 @@ TEST_F(RecordSetWriteTest, QueryWithoutWholeRecordsRefusesWrites) {
        {"SELECT ni FROM " + table, "SELECT rowid, ni FROM " + table,
         "SELECT * FROM (SELECT * FROM " + table + ")", "SELECT * FROM " + table + ", biao"}) {
     SCOPED_TRACE(sql);
-    records_.Open(sql, 1);
+    records_.Open(Sql::AsWritten(sql), 1);
     EXPECT_GT(CountOf(records_), 0);
     EXPECT_TRUE(records_.WriteField("ni", "A"));
     ExpectFailure(records_.Update(), platform::FailureKind::Unaddressable);

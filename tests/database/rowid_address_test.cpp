@@ -31,7 +31,7 @@ class RowIdAddressTest : public DatabaseTest, public ::testing::WithParamInterfa
         .Rows("SELECT bianhao, ni FROM \"" + GetParam().table + "\" ORDER BY bianhao");
   }
 
-  std::string AllRecords() const { return platform::Sql::SelectAll(GetParam().table).Text(); }
+  platform::Sql AllRecords() const { return platform::Sql::SelectAll(GetParam().table); }
 };
 
 TEST_P(RowIdAddressTest, ReadsEveryShapeInStoredOrder) {
@@ -43,7 +43,7 @@ TEST_P(RowIdAddressTest, ReadsEveryShapeInStoredOrder) {
 
 TEST_P(RowIdAddressTest, WritesExactlyTheChosenRecordOrRefuses) {
   const std::string before = FileBytes(database_.File());
-  records_.Open(platform::Sql::SelectAll(GetParam().table).Where("bianhao", "2").Text(), 1);
+  records_.Open(platform::Sql::SelectAll(GetParam().table).Where("bianhao", "2"), 1);
   EXPECT_TRUE(records_.WriteField("ni", "A"));
   const platform::Result<> stored = records_.Update();
   if (GetParam().writable) {

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -51,6 +52,20 @@ INSTANTIATE_TEST_SUITE_P(
         StatementCase{"NulInValueSelectsNothing",
                       Sql::SelectAll("t").Where("biaoshi", "上午" + kNul).Text(), ""}),
     [](const auto& info) { return info.param.label; });
+
+// What the schema is asked about when a statement cannot run: the names as given, never read
+// back out of the text.
+TEST(SqlNamesTest, KnowsItsTableAndTheFieldsOfItsConditions) {
+  const Sql built = Sql::SelectAll(R"(main."卷一")").Where("bianhao", "7").And("biaoshi", "上午");
+  EXPECT_EQ(built.Table(), R"(main."卷一")");
+  EXPECT_EQ(built.Fields(), (std::vector<std::string>{"bianhao", "biaoshi"}));
+  const Sql written = Sql::AsWritten(R"(SELECT * FROM "biao")");
+  EXPECT_EQ(written.Text(), R"(SELECT * FROM "biao")");
+  EXPECT_EQ(written.Table(), "");
+  EXPECT_TRUE(written.Fields().empty());
+  EXPECT_EQ(Sql().Text(), "");
+  EXPECT_EQ(Sql().Where("biaoshi", "上午").Text(), "");  // no statement stays none
+}
 
 }  // namespace
 }  // namespace platform

@@ -17,7 +17,7 @@ TEST_F(TableCheckTest, FindsTablesAndViewsAsStatementsNameThem) {
   names.insert(names.end(), kOddTableNames.begin(), kOddTableNames.end());
   for (const std::string& name : names) {
     EXPECT_TRUE(connection_.CheckTable(name)) << name;
-    records_.Open(platform::Sql::SelectAll(name).Text(), 1);  // what the check promises
+    records_.Open(platform::Sql::SelectAll(name), 1);  // what the check promises
     EXPECT_EQ(records_.AtEnd(), 0) << name;
   }
 }

@@ -45,7 +45,7 @@ TEST_F(UnstoredWritesTest, FileGone) {
 }
 
 // A record that went away after the set read it: the writes to it and to every other record of
-// the set are not stored.
+// the set are not stored, and the records are said to have been changed elsewhere.
 TEST_F(UnstoredWritesTest, RecordGone) {
   records_.Open(HalfOf(kPaperTable, "上午"), 1);
   EXPECT_TRUE(records_.MoveFirst());
@@ -55,7 +55,7 @@ TEST_F(UnstoredWritesTest, RecordGone) {
   }
   TestDatabase(database_.File())
       .Execute("DELETE FROM \"" + kPaperTable + "\" WHERE bianhao = '40' AND biaoshi = '上午'");
-  ExpectFailure(records_.Update(), FailureKind::NotStored);
+  ExpectFailure(records_.Update(), FailureKind::ChangedElsewhere);
   EXPECT_EQ(TestDatabase(database_.File())
                 .Value("SELECT count(*) FROM \"" + kPaperTable + "\" WHERE ni <> '未答'"),
             "0");

@@ -33,7 +33,7 @@ TEST_F(UnusableDatabaseTest, ThePaperWindowSaysOnceWhyItCannotUseTheDatabase) {
       {"missing", [&] { std::filesystem::remove(DatabaseFile()); }, "找不到这个文件"},
       {"empty", [&] { WriteBytes(DatabaseFile(), ""); }, "这个文件不是数据库"},
       {"truncated", [&] { WriteBytes(DatabaseFile(), database.substr(0, 3000)); },
-       "这个文件不是数据库"},
+       "这个文件已损坏"},
       {"not a database", [&] { WriteBytes(DatabaseFile(), std::string(4096, 'x')); },
        "这个文件不是数据库"},
       {"a folder",

@@ -63,6 +63,24 @@ TEST_F(FailureCausesTest, EachFailureIsSaidForItsTrueCause) {
       {"a field the answer writes, dropped while the window is open",
        [&] { AnswerAgainAfter([&] { Execute("ALTER TABLE 卷一 DROP COLUMN duicuo"); }); },
        std::string("无法保存答案: 第1题的答案没有保存。") + kFile + "表 卷一 中没有字段 duicuo"},
+      {"the question table dropped while the window is open",
+       [&] { AnswerAgainAfter([&] { Execute("DROP TABLE 卷一"); }); },
+       std::string("无法保存答案: 第1题的答案没有保存。") + kFile + "数据库中没有表 卷一"},
+      // SQLite's message names a table of the main schema "main.<name>": a table really named
+      // so is named whole.
+      {"a question table named main.卷一, dropped while the window is open",
+       [&] {
+         Execute(
+             "ALTER TABLE 卷一 RENAME TO \"main.卷一\";"
+             "UPDATE biao SET bianhao = 'main.卷一' WHERE bianhao = '卷一'");
+         WriteSetting("试卷名称", "main.卷一");
+         AnswerAgainAfter([&] { Execute("DROP TABLE \"main.卷一\""); });
+         ChoosePaperOne();
+       },
+       std::string("无法保存答案: 第1题的答案没有保存。") + kFile + "数据库中没有表 main.卷一"},
+      {"a damaged page of the question table",
+       [&] { AnswerAgainAfter([&] { DamageRootPage(DatabaseFile(), "卷一"); }); },
+       std::string("无法保存答案: 第1题的答案没有保存。") + kFile + "这个文件已损坏"},
       {"the file read-only to the user",
        [&] {
          fs::permissions(DatabaseFile(), fs::perms(0444));
