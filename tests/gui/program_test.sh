@@ -69,9 +69,10 @@ engine_loaded_on_gui_thread() {
   ! grep -v "^$program_pid gui " <<<"$engine"
 }
 
-# The page engine describes its set-up to a user who asks for it, on the info level of its logging.
+# The page engine describes its set-up to a user who asks for it with a rule that names its logging
+# category without a level (the README's example).
 LD_AUDIT=$2 LOAD_THREAD_LOG=$work/loads.txt QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-  QT_LOGGING_RULES="qt.webenginecontext.info=true" PATH="$work/opener:$PATH" \
+  QT_LOGGING_RULES="qt.webenginecontext=true" PATH="$work/opener:$PATH" \
   "$work/quorvane" 2>"$program_errors" &
 program_pid=$!
 
