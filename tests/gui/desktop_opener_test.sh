@@ -13,12 +13,13 @@ shots=$PWD # the screenshots stay beside the test for a look after a failure
 
 make_work_folder
 
-# Lays a program out in $work/<user>, with a stand-in opener, as $folder.
+# Lays a program out in $work/<user>, with a stand-in opener, as $folder; options as program_copy's.
+# Usage: lay_out <user> [--copy-shared]
 lay_out() {
   folder=$work/$1
   program_errors=$folder/stderr.txt
   mkdir "$folder"
-  program_copy "$built" "$folder"
+  program_copy "$built" "$folder" "${@:2}"
   fake_opener "$folder"
 }
 # The user whose program runs, as a command that runs the rest: none for the user running the test.
@@ -73,9 +74,9 @@ file://$folder/resources/pages/about.html: " "$program_errors") || true
 echo "no opener on PATH: the program said so once and ended with exit code 0"
 
 if ((EUID == 0)); then
-  # User nobody runs a program folder of its own, with a home there and a copy of the display's
-  # key it can read.
-  lay_out nobody
+  # User nobody runs a program folder of its own, whole, with a home there and a copy of the
+  # display's key it can read: the build folder may lie where nobody cannot enter.
+  lay_out nobody --copy-shared
   chmod 711 "$work"
   environment=(HOME="$folder")
   if [[ -n ${XAUTHORITY:-} ]]; then

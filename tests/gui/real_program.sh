@@ -23,16 +23,18 @@ fail() {
 }
 
 # Lays a copy of the built program and its modules out in an empty folder, so that the settings
-# file it writes is its own. Resources and question bank are shared read-only; the database is
-# copied.
-# Usage: program_copy <path of the built quorvane> <empty folder>
+# file it writes is its own. Resources and question bank are shared read-only, as links into the
+# build folder; with --copy-shared they are copied too, for a user who may not enter the build
+# folder (one in root's home, say). The database is copied.
+# Usage: program_copy <path of the built quorvane> <empty folder> [--copy-shared]
 program_copy() {
-  local built=$1 folder=$2
+  local built=$1 folder=$2 share=(ln -s)
   local built_dir
+  if [[ ${3:-} == --copy-shared ]]; then share=(cp -r); fi
   built_dir=$(cd "$(dirname "$built")" && pwd)
   cp "$built" "$built_dir"/*.so "$folder/"
-  ln -s "$built_dir/resources" "$folder/resources"
-  if [[ -d $built_dir/试题库 ]]; then ln -s "$built_dir/试题库" "$folder/试题库"; fi
+  "${share[@]}" "$built_dir/resources" "$folder/resources"
+  if [[ -d $built_dir/试题库 ]]; then "${share[@]}" "$built_dir/试题库" "$folder/试题库"; fi
   if [[ -d $built_dir/数据库 ]]; then cp -r "$built_dir/数据库" "$folder/数据库"; fi
   mkdir "$folder/setting"
 }
