@@ -127,7 +127,7 @@ TEST_F(FailureCausesTest, EachFailureIsSaidForItsTrueCause) {
 // The disk of the database is full: a small disk of its own, filled.
 TEST_F(FailureCausesTest, AFullDiskIsSaidToBeFull) {
   SmallDisk disk(DatabaseFile().parent_path(), "256k");
-  if (!disk.Mounted()) GTEST_SKIP() << "the system refuses to mount a small disk here";
+  if (!disk.Mounted()) GTEST_SKIP() << "no small disk here: " << disk.WhyNotMounted();
   AnswerAgainAfter([&] { disk.Fill(); });
   EXPECT_EQ(TheOneBox(0), std::string("无法保存答案: 第1题的答案没有保存。") + kFile + "磁盘已满");
 }
