@@ -13,8 +13,8 @@ namespace platform {
 // its page engine stays out of the programs the user's desktop starts.
 class DesktopOpener {
  public:
-  // Made before anything sets a variable of its own: it keeps the names of the variables the user
-  // started the program with.
+  // Made before anything sets a variable of its own: it keeps the environment the user started
+  // the program with, which tells the user's variables from those set later.
   DesktopOpener();
 
   // Starts the opener on `address` without waiting for it; an opener that cannot be started is
