@@ -521,8 +521,8 @@ TEST(QtRuntime, TheFramesCloseButtonStandsForTheWindowsOwn) {
 TEST(QtRuntime, AModuleServesFromItsFirstUse) {
   ProgramModule<SoundOutput> sounds(kSoundsModule, kSoundsModuleEntry);
   ProgramModule<PageEngine> missing("quorvane_missing.so", kPagesModuleEntry);
+  EXPECT_NE(sounds.Get(), nullptr);  // where there is no sound server, Qt's audio says so
   ::testing::internal::CaptureStderr();
-  EXPECT_NE(sounds.Get(), nullptr);
   EXPECT_EQ(missing.Get(), nullptr);
   EXPECT_EQ(missing.Get(), nullptr);
   std::string said = ::testing::internal::GetCapturedStderr();
