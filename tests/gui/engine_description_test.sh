@@ -43,10 +43,12 @@ show_page_1() {
 described() { grep -q '^qt\.webenginecontext:' "$program_errors"; }
 
 # What standard error may carry on a normal start, as the README says: the program's own lines,
-# Qt's word on a missing XDG_RUNTIME_DIR, and the engine's on the sandbox and on the graphics
-# hardware it finds none of (Qt 6.4: one line and an empty one; Qt 6.8: its probes' lines).
+# Qt's word on a missing XDG_RUNTIME_DIR and on a missing sound server, and the engine's on the
+# sandbox and on the graphics hardware it finds none of (Qt 6.4: one line and an empty one; Qt 6.8:
+# its probes' lines).
 explained='^(quorvane: .*|QStandardPaths: XDG_RUNTIME_DIR not set, .*|Sandboxing disabled by user\.|'
-explained+='No suitable graphics backend found|Failed to open VDPAU backend .*|QRhiGles2: .*|'
+explained+='PulseAudioService: pa_context_connect\(\) failed|No suitable graphics backend found|'
+explained+='Failed to open VDPAU backend .*|QRhiGles2: .*|'
 explained+='QXcbIntegration: Cannot create platform offscreen surface, .*|'
 explained+='Failed to create (platform )?Vulkan instance.*|Unable to detect GPU vendor\.|)$'
 
