@@ -9,6 +9,7 @@
 
 #include "as_ordinary_user.h"
 #include "lock_held_elsewhere.h"
+#include "platform/text/text.h"
 #include "small_disk.h"
 #include "tests/paper_practice/paper_window_fixture.h"
 #include "topic_practice/course_select_window.h"
@@ -111,7 +112,8 @@ TEST_F(FailureCausesTest, EachFailureIsSaidForItsTrueCause) {
          WriteSetting("试卷名称", std::string(1 << 20, 'x'));
          InPaperWindow([](Window&) {});
        },
-       std::string("无法打开数据库: ") + kFile + "数据库中没有表 " + std::string(60, 'x') + "…"},
+       std::string("无法打开数据库: ") + kFile + "数据库中没有表 " +
+           std::string(platform::Text::kReadableLength, 'x') + "…"},
   };
   const std::string database = FileBytes(DatabaseFile());
   for (const Case& c : cases) {
