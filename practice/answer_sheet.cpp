@@ -59,7 +59,7 @@ bool PracticeWindow::RecordAnswer() {
   if (stored) stored = records_.Update();
   if (!stored) {
     ReportFailure(kCannotStoreAnswer, stored.Error(),
-                  "第" + practiceState.currentQuestionNo + "题的答案没有保存。");
+                  "第" + practiceState.currentQuestionNo + "题的答案没有保存");
     return false;
   }
   int row = ListRowOf(practiceState.currentQuestionNo);

@@ -39,7 +39,7 @@ bool PracticeWindow::ResetAnswersOfCurrentStatement() {
   platform::Result<> cleared = questionTableCheck_;
   if (cleared) cleared = ResetAnswers(records_, practiceState.currentSql);
   if (!cleared) {
-    ReportFailure(kCannotClearAnswers, cleared.Error(), "作答没有清除。");
+    ReportFailure(kCannotClearAnswers, cleared.Error(), "作答没有清除");
   }
   return cleared.Succeeded();
 }

@@ -56,8 +56,9 @@ std::string FileOf(const platform::Failure& failure) {
 void ReportFailure(std::string_view title, const platform::Failure& failure,
                    std::string_view before, std::string_view after) {
   LogFailure(title, failure);
-  const std::string text =
-      std::string(before) + FileOf(failure) + "：" + Cause(failure) + std::string(after);
+  std::string text = before.empty() ? std::string() : std::string(before) + "。";
+  text += FileOf(failure) + "：" + Cause(failure);
+  if (!after.empty()) text += "。\n" + std::string(after) + "。";
   platform::Dialog::MessageBox(text, platform::Dialog::kOkWarning, title);
 }
 

@@ -20,7 +20,8 @@ inline constexpr std::string_view kCannotStorePaperType = "无法保存试卷类
 // Tells the user of a failure of the database or the settings file in a message box with an OK
 // button, and standard error gets the failure's detail. The box says what did not happen
 // (`before`), then the file by its path from the program's folder and the cause, naming the table
-// or field it is about, then what follows from it (`after`):
+// or field it is about, then on a line of its own what follows from it (`after`). Callers pass
+// plain clauses; the sentences are closed here:
 // "第1题的答案没有保存。数据库/data.mdb：表 卷一 中没有字段 ni". A name too long to read is cut.
 void ReportFailure(std::string_view title, const platform::Failure& failure,
                    std::string_view before = {}, std::string_view after = {});

@@ -53,7 +53,7 @@ void PracticeWindow::OnPaperListDoubleClicked() {
   // that the next opening starts on the paper remembered before.
   if (!remembered) {
     ReportFailure(kCannotRememberPaper, remembered.Error(), "",
-                  "。\n试卷照常打开，但下次打开时不会回到这份试卷。");
+                  "试卷照常打开，但下次打开时不会回到这份试卷");
   }
 }
 

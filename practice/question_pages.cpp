@@ -152,7 +152,7 @@ void PracticeWindow::OnQuestionListItemSelected() {
   RedrawCurrentTab();
   if (!loaded) {
     ReportFailure(kCannotShowQuestion, loaded.Error(),
-                  "第" + practiceState.currentQuestionNo + "题没有显示。");
+                  "第" + practiceState.currentQuestionNo + "题没有显示");
   }
 }
 

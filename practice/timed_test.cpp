@@ -77,7 +77,7 @@ void PracticeWindow::OnSubmitTestClicked() {
 void PracticeWindow::ShowTestResult() {
   platform::Result<Score> score = ScoreHalf(names::kMorning);
   if (!score) {
-    ReportFailure(kCannotScoreTest, score.Error(), "测试成绩没有算出。");
+    ReportFailure(kCannotScoreTest, score.Error(), "测试成绩没有算出");
     return;
   }
   scoreBox_.SetCaption(ToText(score.Value().right));
