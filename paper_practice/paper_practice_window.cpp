@@ -49,7 +49,7 @@ void PaperPracticeWindow::InitWindowData() {
   } else if (paperType == names::kRealPapers) {
     readPaperKeys(names::kRealPaperNameKey, names::kRealPaperFolderKey);
   }
-  const platform::Result<>& chosen = UseQuestionTable(std::move(paperName));
+  platform::Result<> chosen = UseQuestionTable(std::move(paperName));
   const platform::Result<>& firstProblem = usable ? chosen : usable;
   if (!firstProblem) {
     ReportFailure(kCannotOpenDatabase, firstProblem.Error());

@@ -76,7 +76,6 @@ void PracticeWindow::LoadMorningHalfAfresh() {
 void PracticeWindow::LoadHalf(std::string_view half, std::string_view firstQuestion) {
   practiceState.examHalf = half;
   afternoonListed_ = half == names::kAfternoon;
-  practiceState.questionTable = paperNameLabel_.Caption();
   practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
                                  .Where(names::kMark, practiceState.examHalf)
                                  .Text();

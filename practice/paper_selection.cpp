@@ -41,7 +41,7 @@ void PracticeWindow::OnPaperListDoubleClicked() {
   practiceState.pageFolder = papers.GetCellText(row, 0);
   // A paper whose question table cannot be used is named to the user once; it then shows as an
   // empty half, with no page of the paper shown before.
-  if (const platform::Result<>& usable = UseQuestionTable(papers.GetCellText(row, 1)); !usable) {
+  if (platform::Result<> usable = UseQuestionTable(papers.GetCellText(row, 1)); !usable) {
     ReportFailure(kCannotOpenDatabase, usable.Error());
   }
   platform::Result<> remembered = RememberPaper(

@@ -52,13 +52,15 @@ class PracticeWindow : public platform::Window {
   // Reads the paper type and fills the paper list from the table it names. Fails when that table
   // is missing, lacks a field the list shows or cannot be read: the list then stays empty.
   platform::Result<> ListPapers();
-  // Makes the table the window's question table, named by 试卷名称标签, and decides once whether
-  // the window can use it: the table there with every field the window reads and writes. Fails
-  // saying why not. Without a table (no paper chosen yet) there is nothing to use, and no failure.
-  const platform::Result<>& UseQuestionTable(std::string table);
-  // Whether there is a question table and it can be used, as decided when it was chosen: every
-  // list, page, count, clearing and score reads this.
-  bool QuestionTableUsable() const;
+  // Makes the table the window's question table, in the practice record and named by 试卷名称标签,
+  // and decides once whether the window can use it: the table there with every field the window
+  // reads and writes. Fails saying why not. Without a table (no paper chosen yet) there is nothing
+  // to use, and no failure. Once the window is open, nothing else sets its question table.
+  platform::Result<> UseQuestionTable(std::string table);
+  // The decision UseQuestionTable made, which every list, page, count, clearing and score reads:
+  // true when the window can use its question table, false when it has none (no paper chosen
+  // yet), and why not when it cannot use it.
+  const platform::Result<bool>& QuestionTableUsable() const;
   virtual std::span<const std::string_view> QuestionFields() const;
 
   // The question list and the page display. The list holds one row per record of the statement in
@@ -91,12 +93,13 @@ class PracticeWindow : public platform::Window {
   // The records of the question table in the half, or those whose field holds the value.
   platform::Result<int> CountRecordsOfHalf(std::string_view half, std::string_view field = {},
                                            std::string_view value = {});
-  // The right answers and the answered questions of a half, from one reading of its records.
+  // The right answers and the answered questions of a half, from one reading of its records; none
+  // without a question table.
   struct Score {
     int right = 0;
     int answered = 0;
   };
-  platform::Result<Score> ScoreHalf(std::string_view half);
+  platform::Result<std::optional<Score>> ScoreHalf(std::string_view half);
   // The question list's row of a question number; a row that does not exist when none holds it.
   virtual int ListRowOf(const std::string& questionNo);
 
@@ -216,8 +219,8 @@ class PracticeWindow : public platform::Window {
   std::array<Row, kAnswerSheetRows> rows_;
   // The afternoon tab's reload put the afternoon half in the question list.
   bool afternoonListed_ = false;
-  // Whether the question table can be used, decided when it was chosen.
-  platform::Result<> questionTableCheck_;
+  // Whether the window can use its question table, decided when it was chosen.
+  platform::Result<bool> questionTableUsable_ = false;
 };
 
 }  // namespace quorvane

@@ -42,7 +42,9 @@ void PracticeWindow::LoadQuestionList() {
 // told why when the paper or course was chosen, or the window opened. Without a paper there is
 // nothing to list.
 bool PracticeWindow::OpenQuestionList() {
-  if (!QuestionTableUsable()) return false;
+  if (const platform::Result<bool>& usable = QuestionTableUsable(); !usable || !usable.Value()) {
+    return false;
+  }
   return OpenForReading(records_, practiceState.currentSql, "listing the questions");
 }
 
@@ -82,7 +84,7 @@ void PracticeWindow::LoadPageOfFirstQuestion(std::string question) {
 platform::Result<bool> PracticeWindow::OpenPageRecord(std::string_view field,
                                                       const std::string& value) {
   // The half of a table the window cannot use has no page; the set is left without a query.
-  if (!QuestionTableUsable()) {
+  if (const platform::Result<bool>& usable = QuestionTableUsable(); !usable || !usable.Value()) {
     OpenQuery({});
     return false;
   }

@@ -49,7 +49,7 @@ void TopicPracticeWindow::OnWindowCreated() {
 // to the user once, and the window opens empty.
 void TopicPracticeWindow::InitWindowData() {
   platform::Result<> usable = OpenDatabase();
-  const platform::Result<>& chosen = UseQuestionTable(practiceState.questionTable);
+  platform::Result<> chosen = UseQuestionTable(practiceState.questionTable);
   const platform::Result<>& firstProblem = usable ? chosen : usable;
   if (!firstProblem) {
     ReportFailure(kCannotOpenDatabase, firstProblem.Error());

@@ -135,7 +135,8 @@ TEST_F(FailureCausesTest, AFullDiskIsSaidToBeFull) {
 }
 
 // A question table the window cannot use has no score: the test ends with the cause named and the
-// four result boxes empty, though the table holds a right and a wrong answer.
+// four result boxes empty, though the table holds a right and a wrong answer. Without a paper there
+// is no score either, and nothing failed to be said.
 TEST_F(FailureCausesTest, ATableTheWindowCannotUseIsNotScored) {
   struct Case {
     const char* name;
@@ -157,14 +158,28 @@ TEST_F(FailureCausesTest, ATableTheWindowCannotUseIsNotScored) {
     InPaperWindow([&](Window& paper) {
       c.choose(paper);
       runtime.Click(paper, "开始测试按钮");
+      const std::size_t shownBefore = runtime.MessageBoxes().size();
       runtime.Click(paper, "结束交卷按钮");
-      EXPECT_EQ(runtime.MessageBoxes().back().title, "无法计算成绩");
-      EXPECT_EQ(runtime.MessageBoxes().back().text, "测试成绩没有算出。" + c.says);
+      EXPECT_EQ(TheOneBox(shownBefore), "无法计算成绩: 测试成绩没有算出。" + c.says);
       EXPECT_EQ(
           Captions(paper, {"答题得分显示框", "答题数量显示框", "答题用时显示框", "作答情况显示框"}),
           Texts(4, ""));
     });
   }
+}
+
+// With no paper chosen yet there is nothing to score: the result boxes stay empty, and as nothing
+// failed, no box is shown.
+TEST_F(FailureCausesTest, ATestEndedWithoutAPaperHasNoScore) {
+  WriteSetting("试卷名称", "");
+  InPaperWindow([&](Window& paper) {
+    runtime.Click(paper, "开始测试按钮");
+    runtime.Click(paper, "结束交卷按钮");
+    EXPECT_EQ(
+        Captions(paper, {"答题得分显示框", "答题数量显示框", "答题用时显示框", "作答情况显示框"}),
+        Texts(4, ""));
+    EXPECT_EQ(runtime.MessageBoxes().size(), 0u);
+  });
 }
 
 }  // namespace
