@@ -85,7 +85,11 @@ void PracticeWindow::UpdateAnswerProgress() {
     LogFailure("counting the answers", answered.Error());
     return;
   }
-  practiceState.answeredCount = answered.Value();
+  ShowAnswerProgress(answered.Value());
+}
+
+void PracticeWindow::ShowAnswerProgress(int answered) {
+  practiceState.answeredCount = answered;
   int barWidth = Truncate(practiceState.answeredCount * kBarWidth / kHalfSize);
   progressBar_.SetWidth(std::clamp(barWidth, 0, static_cast<int>(kBarWidth)));
   progressLabel_.SetCaption(ToText(practiceState.answeredCount) + "/75");

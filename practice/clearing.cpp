@@ -14,8 +14,9 @@ void PracticeWindow::OnClearAnswersClicked() {
                                  .Where(names::kMark, practiceState.examHalf)
                                  .Text();
   if (!ResetAnswersOfCurrentStatement()) return;
-  LoadMorningHalfAfresh();
-  UpdateAnswerProgress();
+  if (platform::Result<> loaded = LoadMorningHalfAfresh(); !loaded) {
+    ReportUnreadHalf(loaded.Error());
+  }
 }
 
 platform::Result<> ResetAnswers(platform::RecordSet& records, const std::string& sql) {

@@ -14,6 +14,7 @@ inline constexpr std::string_view kCannotClearAnswers = "无法清除作答";
 inline constexpr std::string_view kCannotScoreTest = "无法计算成绩";
 inline constexpr std::string_view kCannotTurnPage = "无法翻页";
 inline constexpr std::string_view kCannotShowQuestion = "无法显示题目";
+inline constexpr std::string_view kCannotShowCourses = "无法显示课程";
 inline constexpr std::string_view kCannotRememberPaper = "无法记住试卷";
 inline constexpr std::string_view kCannotStorePaperType = "无法保存试卷类型";
 
