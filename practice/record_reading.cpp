@@ -4,13 +4,6 @@
 
 namespace quorvane {
 
-bool OpenForReading(platform::RecordSet& records, const std::string& sql, std::string_view what) {
-  records.Open(sql, 1);
-  platform::Result<> opened = records.MoveFirst();
-  if (!opened) LogFailure(what, opened.Error());
-  return opened.Succeeded();
-}
-
 void ReadForDisplay(platform::RecordSet& records, std::string_view field, std::string& target) {
   if (platform::Result<> read = records.ReadField(field, target); !read) {
     LogFailure("reading a field", read.Error());

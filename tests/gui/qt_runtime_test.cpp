@@ -33,6 +33,7 @@
 #include "platform/qt/program_module.h"
 #include "platform/qt/qt_runtime.h"
 #include "platform/qt/sound_output.h"
+#include "platform/text/text.h"
 #include "platform/window/program.h"
 #include "platform/window/window.h"
 #include "process_tree.h"
@@ -211,7 +212,7 @@ TEST(QtRuntime, ACaptionOfMegabytesShowsItsBeginning) {
       w.Find(control).SetCaption(name);
       EXPECT_EQ(w.Find(control).Caption(), name);
     }
-    const QString shown = QString(1000, QChar(u'卷')) + QChar(u'…');
+    const QString shown = QString(platform::Text::kReadableLength, QChar(u'卷')) + QChar(u'…');
     EXPECT_EQ(WidgetOf<QLabel>(frame, "标签").text(), shown);
     EXPECT_EQ(WidgetOf<QLineEdit>(frame, "得分框").text(), shown);
   });
