@@ -45,7 +45,7 @@ void StartWindow::OpenPaperPractice(std::string_view paperType) {
       Locations::SettingsFile(), names::kPaperSection, names::kPaperTypeKey, paperType);
   if (!stored) {
     ReportFailure(kCannotStorePaperType, stored.Error(), "",
-                  "。\n练习窗口将按这个文件中原有的试卷类型打开。");
+                  "练习窗口将按这个文件中原有的试卷类型打开");
   }
   Window::Load<PaperPracticeWindow>();
 }

@@ -1,6 +1,5 @@
 #include "paper_practice/paper_practice_window.h"
 
-#include "platform/database/sql.h"
 #include "platform/settings/settings.h"
 #include "practice/data_names.h"
 #include "practice/failure_report.h"
@@ -30,13 +29,12 @@ void PaperPracticeWindow::OnWindowCreated() {
 }
 
 // Opens on the morning half of the paper chosen last for the current paper type, at question 1.
-// A database, paper list or question table it cannot use is named to the user once, the first
-// problem found, and the window goes on with what it could list.
+// A database, paper list or question table it cannot use or read is named to the user once, the
+// first problem found, and the window goes on with what it could list.
 void PaperPracticeWindow::InitWindowData() {
   platform::Result<> usable = OpenDatabase();
   platform::Result<> listed = ListPapers();
   if (usable) usable = listed;
-  practiceState.examHalf = names::kMorning;
   std::string paperType = practiceState.paperListTable;
   std::string paperName;
   auto readPaperKeys = [&](std::string_view nameKey, std::string_view folderKey) {
@@ -49,17 +47,11 @@ void PaperPracticeWindow::InitWindowData() {
   } else if (paperType == names::kRealPapers) {
     readPaperKeys(names::kRealPaperNameKey, names::kRealPaperFolderKey);
   }
-  const platform::Result<>& chosen = UseQuestionTable(std::move(paperName));
-  const platform::Result<>& firstProblem = usable ? chosen : usable;
-  if (!firstProblem) {
-    ReportFailure(kCannotOpenDatabase, firstProblem.Error());
-  }
-  practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
-                                 .Where(names::kMark, practiceState.examHalf);
-  LoadQuestionList();
-  LoadPageOfFirstQuestion("1");
-  ShowQuestionPage();
-  UpdateAnswerProgress();
+  platform::Result<> chosen = UseQuestionTable(std::move(paperName));
+  if (usable) usable = chosen;
+  platform::Result<> loaded = LoadHalf(names::kMorning);
+  if (usable) usable = loaded;
+  if (!usable) ReportFailure(kCannotOpenDatabase, usable.Error());
 }
 
 void PaperPracticeWindow::OnMainContainerMousePressed(int, int, int) {}

@@ -58,7 +58,7 @@ bool PracticeWindow::RecordAnswer() {
   if (stored) stored = records_.Update();
   if (!stored) {
     ReportFailure(kCannotStoreAnswer, stored.Error(),
-                  "第" + practiceState.currentQuestionNo + "题的答案没有保存。");
+                  "第" + practiceState.currentQuestionNo + "题的答案没有保存");
     return false;
   }
   int row = ListRowOf(practiceState.currentQuestionNo);
@@ -84,7 +84,11 @@ void PracticeWindow::UpdateAnswerProgress() {
     LogFailure("counting the answers", answered.Error());
     return;
   }
-  practiceState.answeredCount = answered.Value();
+  ShowAnswerProgress(answered.Value());
+}
+
+void PracticeWindow::ShowAnswerProgress(int answered) {
+  practiceState.answeredCount = answered;
   int barWidth = Truncate(practiceState.answeredCount * kBarWidth / kHalfSize);
   progressBar_.SetWidth(std::clamp(barWidth, 0, static_cast<int>(kBarWidth)));
   progressLabel_.SetCaption(ToText(practiceState.answeredCount) + "/75");
@@ -95,7 +99,9 @@ void PracticeWindow::UpdateAnswerProgress() {
 // empty and would otherwise read as answered through. Only a half without unanswered records needs
 // the second count.
 platform::Result<int> PracticeWindow::AnsweredIn(std::string_view half) {
-  if (!QuestionTableUsable()) return 0;
+  if (const platform::Result<bool>& usable = QuestionTableUsable(); !usable || !usable.Value()) {
+    return 0;
+  }
   platform::Result<int> unanswered = CountRecordsOfHalf(half, names::kAnswer, names::kUnanswered);
   if (!unanswered) return unanswered;
   bool halfHasRecords = unanswered.Value() != 0;
@@ -117,15 +123,19 @@ platform::Result<int> PracticeWindow::CountRecordsOfHalf(std::string_view half,
 }
 
 // Both figures come from the same records, read once, so that a score is never shown beside a
-// count taken from anything else. A half of no table the window can use has no score.
-platform::Result<PracticeWindow::Score> PracticeWindow::ScoreHalf(std::string_view half) {
-  if (!questionTableCheck_) return questionTableCheck_.Error();
+// count taken from anything else. A half of no table the window can use has no score: without a
+// table there is none, and a table the window cannot use fails, saying why.
+platform::Result<std::optional<PracticeWindow::Score>> PracticeWindow::ScoreHalf(
+    std::string_view half) {
+  const platform::Result<bool>& usable = QuestionTableUsable();
+  if (!usable) return usable.Error();
+  if (!usable.Value()) return std::optional<Score>();
   OpenQuery(platform::Sql::SelectAll(practiceState.questionTable).Where(names::kMark, half));
   platform::Result<> read = records_.MoveFirst();
   Score score;
   int unanswered = 0;
   bool halfHasRecords = false;
-  std::string& value = practiceState.fieldValue;
+  std::string value;
   for (; read && records_.AtEnd() == 0; records_.MoveNext()) {
     halfHasRecords = true;
     read = records_.ReadField(names::kVerdict, value);
@@ -136,7 +146,7 @@ platform::Result<PracticeWindow::Score> PracticeWindow::ScoreHalf(std::string_vi
   CloseAfterReading(records_);
   if (!read) return read.Error();
   score.answered = AnsweredOf(unanswered, halfHasRecords);
-  return score;
+  return std::optional<Score>(score);
 }
 
 }  // namespace quorvane

@@ -10,12 +10,12 @@ namespace quorvane {
 // The afternoon half is never touched.
 void PracticeWindow::OnClearAnswersClicked() {
   practiceState.examHalf = names::kMorning;
-  practiceState.questionTable = paperNameLabel_.Caption();
   practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
                                  .Where(names::kMark, practiceState.examHalf);
   if (!ResetAnswersOfCurrentStatement()) return;
-  LoadMorningHalfAfresh();
-  UpdateAnswerProgress();
+  if (platform::Result<> loaded = LoadMorningHalfAfresh(); !loaded) {
+    ReportUnreadHalf(loaded.Error());
+  }
 }
 
 platform::Result<> ResetAnswers(platform::RecordSet& records, const platform::Sql& query) {
@@ -31,14 +31,16 @@ platform::Result<> ResetAnswers(platform::RecordSet& records, const platform::Sq
   return reset ? stored : reset;
 }
 
-// Without a paper there is nothing to clear. When the clearing fails nothing is cleared: the user
-// is told, and the list and the progress, which show what the file holds, stay as they are.
+// Without a paper there is nothing to clear. A table the window cannot use is not cleared. When the
+// clearing fails nothing is cleared: the user is told, and the list and the progress, which show
+// what the file holds, stay as they are.
 bool PracticeWindow::ResetAnswersOfCurrentStatement() {
-  if (practiceState.questionTable.empty()) return true;
-  platform::Result<> cleared = questionTableCheck_;
-  if (cleared) cleared = ResetAnswers(records_, practiceState.currentSql);
+  const platform::Result<bool>& usable = QuestionTableUsable();
+  if (usable && !usable.Value()) return true;
+  platform::Result<> cleared = usable ? ResetAnswers(records_, practiceState.currentSql)
+                                      : platform::Result<>(usable.Error());
   if (!cleared) {
-    ReportFailure(kCannotClearAnswers, cleared.Error(), "作答没有清除。");
+    ReportFailure(kCannotClearAnswers, cleared.Error(), "作答没有清除");
   }
   return cleared.Succeeded();
 }

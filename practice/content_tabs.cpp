@@ -17,7 +17,7 @@ void PracticeWindow::OnContentTabChanged() {
       state == ViewState::AfternoonQuestionsLoaded || state == ViewState::AfternoonAnalysisLoaded;
   switch (CurrentContentTab()) {
     case ContentTab::QuestionTab:
-      if (afternoonLoaded || afternoonListed_) ReloadHalf(names::kMorning, "1");
+      if (afternoonLoaded || afternoonListed_) ReloadHalf(names::kMorning);
       practiceState.viewState = ViewState::QuestionsLoaded;
       if (TestRuns()) answerSheet_.SetVisible(true);
       clearButton_.SetVisible(true);
@@ -33,7 +33,7 @@ void PracticeWindow::OnContentTabChanged() {
       }
       break;
     case ContentTab::AfternoonQuestionTab:
-      if (!afternoonLoaded) ReloadHalf(names::kAfternoon, "大题1");
+      if (!afternoonLoaded) ReloadHalf(names::kAfternoon);
       practiceState.viewState = ViewState::AfternoonQuestionsLoaded;
       answerSheet_.SetVisible(false);
       break;
@@ -59,33 +59,36 @@ void PracticeWindow::EmptyQuestionList() {
 }
 
 // Entering the question tab of the half not loaded starts that half afresh, every option unchecked.
-void PracticeWindow::ReloadHalf(std::string_view half, std::string_view firstQuestion) {
+void PracticeWindow::ReloadHalf(std::string_view half) {
   EmptyQuestionList();
   ClearOptionSelections();
-  LoadHalf(half, firstQuestion);
+  if (platform::Result<> loaded = LoadHalf(half); !loaded) ReportUnreadHalf(loaded.Error());
 }
 
 // Program writes of the current tab raise no TabChanged, so the state is set here directly.
-void PracticeWindow::LoadMorningHalfAfresh() {
+platform::Result<> PracticeWindow::LoadMorningHalfAfresh() {
   EmptyQuestionList();
   contentTabs_.Tabs().SetCurrentTab(static_cast<int>(ContentTab::QuestionTab));
   practiceState.viewState = ViewState::QuestionsLoaded;
-  LoadHalf(names::kMorning, "1");
+  return LoadHalf(names::kMorning);
 }
 
-void PracticeWindow::LoadHalf(std::string_view half, std::string_view firstQuestion) {
+// The progress counts the morning half, the one answered on the answer sheet: it is counted afresh
+// with each morning load, and the afternoon's leaves it as it was, unless that half could not be
+// read and shows as empty.
+platform::Result<> PracticeWindow::LoadHalf(std::string_view half) {
   practiceState.examHalf = half;
   afternoonListed_ = half == names::kAfternoon;
-  practiceState.questionTable = paperNameLabel_.Caption();
   practiceState.currentSql = platform::Sql::SelectAll(practiceState.questionTable)
                                  .Where(names::kMark, practiceState.examHalf);
-  LoadQuestionList();
-  LoadPageOfFirstQuestion(std::string(firstQuestion));
-  if (half == names::kMorning) {
-    ShowQuestionPage();
-  } else {
+  platform::Result<> listed = ListHalf();
+  if (afternoonListed_) {
     ShowAfternoonQuestionPage();
+    return listed;
   }
+  ShowQuestionPage();
+  if (listed) UpdateAnswerProgress();
+  return listed;
 }
 
 }  // namespace quorvane

@@ -9,14 +9,9 @@
 namespace quorvane {
 namespace {
 
-// A name longer than this is no name anyone could read whole in a message box; a damaged file can
-// hold one of megabytes.
-constexpr int kReadableName = 60;
-// Standard error gets the detail whole up to this length, enough for any real name and path.
-constexpr int kReadableDetail = 2000;
-
 std::string Cause(const platform::Failure& failure) {
-  const std::string table = platform::Text::Shortened(failure.table, kReadableName);
+  const std::string table =
+      platform::Text::Shortened(failure.table, platform::Text::kReadableLength);
   switch (failure.kind) {
     case platform::FailureKind::Missing:
       return "找不到这个文件";
@@ -32,7 +27,7 @@ std::string Cause(const platform::Failure& failure) {
       return "数据库中没有表 " + table;
     case platform::FailureKind::NoSuchField:
       return "表 " + table + " 中没有字段 " +
-             platform::Text::Shortened(failure.field, kReadableName);
+             platform::Text::Shortened(failure.field, platform::Text::kReadableLength);
     case platform::FailureKind::Busy:
       return "这个文件正被其他程序占用，请稍后再试";
     case platform::FailureKind::InternalConflict:
@@ -67,13 +62,15 @@ std::string FileOf(const platform::Failure& failure) {
 void ReportFailure(std::string_view title, const platform::Failure& failure,
                    std::string_view before, std::string_view after) {
   LogFailure(title, failure);
-  const std::string text =
-      std::string(before) + FileOf(failure) + "：" + Cause(failure) + std::string(after);
+  std::string text = before.empty() ? std::string() : std::string(before) + "。";
+  text += FileOf(failure) + "：" + Cause(failure);
+  if (!after.empty()) text += "。\n" + std::string(after) + "。";
   platform::Dialog::MessageBox(text, platform::Dialog::kOkWarning, title);
 }
 
 void LogFailure(std::string_view what, const platform::Failure& failure) {
-  const std::string detail = platform::Text::Shortened(failure.detail, kReadableDetail);
+  const std::string detail =
+      platform::Text::Shortened(failure.detail, platform::Text::kLoggedLength);
   std::fprintf(stderr, "quorvane: %.*s: %s\n", static_cast<int>(what.size()), what.data(),
                detail.c_str());
 }

@@ -56,7 +56,7 @@ bool PracticeWindow::FindPageStepTarget(PageStep step) {
   }
   if (!found) {
     ReportFailure(kCannotTurnPage, found.Error(),
-                  forward ? "没有翻到下一大题。" : "没有翻到上一大题。");
+                  forward ? "没有翻到下一大题" : "没有翻到上一大题");
     return false;
   }
   return found.Value();

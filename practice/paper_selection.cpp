@@ -39,21 +39,20 @@ void PracticeWindow::OnPaperListDoubleClicked() {
     EndTestWithoutResult();
   }
   practiceState.pageFolder = papers.GetCellText(row, 0);
-  // A paper whose question table cannot be used is named to the user once; it then shows as an
-  // empty half, with no page of the paper shown before.
-  if (const platform::Result<>& usable = UseQuestionTable(papers.GetCellText(row, 1)); !usable) {
-    ReportFailure(kCannotOpenDatabase, usable.Error());
-  }
+  platform::Result<> usable = UseQuestionTable(papers.GetCellText(row, 1));
   platform::Result<> remembered = RememberPaper(
       practiceState.paperListTable, practiceState.questionTable, practiceState.pageFolder);
-  LoadMorningHalfAfresh();
+  platform::Result<> loaded = LoadMorningHalfAfresh();
+  if (usable) usable = loaded;
   listTabs_.Tabs().SetCurrentTab(1);
-  UpdateAnswerProgress();
+  // A paper whose question table cannot be used or read is named to the user once; it then shows
+  // as an empty half, with no page of the paper shown before.
+  if (!usable) ReportFailure(kCannotOpenDatabase, usable.Error());
   // A paper that cannot be remembered still loads; the user learns, once the paper is on screen,
   // that the next opening starts on the paper remembered before.
   if (!remembered) {
     ReportFailure(kCannotRememberPaper, remembered.Error(), "",
-                  "。\n试卷照常打开，但下次打开时不会回到这份试卷。");
+                  "试卷照常打开，但下次打开时不会回到这份试卷");
   }
 }
 

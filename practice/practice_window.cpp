@@ -145,18 +145,21 @@ platform::Result<> PracticeWindow::ListPapers() {
   return listed;
 }
 
-const platform::Result<>& PracticeWindow::UseQuestionTable(std::string table) {
+platform::Result<> PracticeWindow::UseQuestionTable(std::string table) {
   practiceState.questionTable = std::move(table);
   paperNameLabel_.SetCaption(practiceState.questionTable);
-  questionTableCheck_ =
-      practiceState.questionTable.empty()
-          ? platform::Result<>()
-          : connection_.CheckFields(practiceState.questionTable, QuestionFields());
-  return questionTableCheck_;
+  if (practiceState.questionTable.empty()) {
+    questionTableUsable_ = false;
+    return {};
+  }
+  platform::Result<> checked =
+      connection_.CheckFields(practiceState.questionTable, QuestionFields());
+  questionTableUsable_ = checked ? platform::Result<bool>(true) : checked.Error();
+  return checked;
 }
 
-bool PracticeWindow::QuestionTableUsable() const {
-  return !practiceState.questionTable.empty() && questionTableCheck_.Succeeded();
+const platform::Result<bool>& PracticeWindow::QuestionTableUsable() const {
+  return questionTableUsable_;
 }
 
 std::span<const std::string_view> PracticeWindow::QuestionFields() const {

@@ -53,29 +53,39 @@ class PracticeWindow : public platform::Window {
   // Reads the paper type and fills the paper list from the table it names. Fails when that table
   // is missing, lacks a field the list shows or cannot be read: the list then stays empty.
   platform::Result<> ListPapers();
-  // Makes the table the window's question table, named by 试卷名称标签, and decides once whether
-  // the window can use it: the table there with every field the window reads and writes. Fails
-  // saying why not. Without a table (no paper chosen yet) there is nothing to use, and no failure.
-  const platform::Result<>& UseQuestionTable(std::string table);
-  // Whether there is a question table and it can be used, as decided when it was chosen: every
-  // list, page, count, clearing and score reads this.
-  bool QuestionTableUsable() const;
+  // Makes the table the window's question table, in the practice record and named by 试卷名称标签,
+  // and decides once whether the window can use it: the table there with every field the window
+  // reads and writes. Fails saying why not. Without a table (no paper chosen yet) there is nothing
+  // to use, and no failure. Once the window is open, nothing else sets its question table.
+  platform::Result<> UseQuestionTable(std::string table);
+  // The decision UseQuestionTable made, which every list, page, count, clearing and score reads:
+  // true when the window can use its question table, false when it has none (no paper chosen
+  // yet), and why not when it cannot use it.
+  const platform::Result<bool>& QuestionTableUsable() const;
   virtual std::span<const std::string_view> QuestionFields() const;
 
   // The question list and the page display. The list holds one row per record of the statement in
-  // currentSql, in stored order.
-  virtual void LoadQuestionList();
-  // Opens records_ on the first record of the question list's statement; false when the question
-  // table cannot be used, or read (the detail on standard error).
-  bool OpenQuestionList();
+  // currentSql, in stored order; fails when the records cannot be read, listing none.
+  virtual platform::Result<> LoadQuestionList();
+  // Opens records_ on the first record of the question list's statement; false when the window
+  // has no question table it can use, whose half lists nothing; fails when the records cannot be
+  // read.
+  platform::Result<bool> OpenQuestionList();
   // Appends the current record of records_ to the question list; returns its row.
   int AppendQuestionRow();
   // The page of the current question; fails when its record cannot be read, after which there is
   // no page. A page step looks its target up itself (FindStepTarget).
   platform::Result<> LoadPageInfoByQuestion();
-  // Makes the question current and loads its page, as a list load does for its first question:
-  // a page that cannot be read is said on standard error, the list showing what could be read.
-  void LoadPageOfFirstQuestion(std::string question);
+  // Lists the half of the statement in currentSql and finds the page of its first question; the
+  // first failure to read them, after which the window shows the half as empty (ShowUnreadHalf).
+  platform::Result<> ListHalf();
+  // The question a listed half starts at: "1" in the morning, "大题1" in the afternoon.
+  virtual std::string FirstQuestion() const;
+  // Loads a half of the paper into the question list and shows the page of its first question; the
+  // morning's progress is counted afresh. Fails as ListHalf.
+  platform::Result<> LoadHalf(std::string_view half);
+  // Tells the user that the questions of the half could not be shown, and why.
+  void ReportUnreadHalf(const platform::Failure& failure);
   void ShowQuestionPage();
   void ClearOptionSelections();
   void ShowAnalysisPage();
@@ -88,16 +98,18 @@ class PracticeWindow : public platform::Window {
   void OnOptionFocused(int row, int option);
   bool RecordAnswer();
   void UpdateAnswerProgress();
+  void ShowAnswerProgress(int answered);
   platform::Result<int> AnsweredIn(std::string_view half);
   // The records of the question table in the half, or those whose field holds the value.
   platform::Result<int> CountRecordsOfHalf(std::string_view half, std::string_view field = {},
                                            std::string_view value = {});
-  // The right answers and the answered questions of a half, from one reading of its records.
+  // The right answers and the answered questions of a half, from one reading of its records; none
+  // without a question table.
   struct Score {
     int right = 0;
     int answered = 0;
   };
-  platform::Result<Score> ScoreHalf(std::string_view half);
+  platform::Result<std::optional<Score>> ScoreHalf(std::string_view half);
   // The question list's row of a question number; a row that does not exist when none holds it.
   virtual int ListRowOf(const std::string& questionNo);
 
@@ -193,6 +205,9 @@ class PracticeWindow : public platform::Window {
   // Opens records_ on the first record of the half whose field holds the value; whether there is
   // one, or why it could not be looked up.
   platform::Result<bool> OpenPageRecord(std::string_view field, const std::string& value);
+  // What the window shows of a half it could not read: no question, no page and nothing answered,
+  // as of an empty half, so that list, page and progress agree.
+  void ShowUnreadHalf();
   // The page label and the page's question count from the current record of records_.
   void TakePageInfo();
   // Points the page box at the question or analysis page of the current page id.
@@ -202,14 +217,12 @@ class PracticeWindow : public platform::Window {
   // analysis, or the afternoon page and its analysis; nothing on the syllabus.
   void RedrawCurrentTab();
   ContentTab CurrentContentTab() const;
-  // Loads a half of the paper named by 试卷名称标签 into the question list and shows the page of
-  // its first question.
-  void LoadHalf(std::string_view half, std::string_view firstQuestion);
-  // The content tabs' reload of the other half, every option unchecked.
-  void ReloadHalf(std::string_view half, std::string_view firstQuestion);
-  // Loads the morning half of the paper named by 试卷名称标签 afresh at question 1 on the question
-  // tab.
-  void LoadMorningHalfAfresh();
+  // The content tabs' reload of the other half, every option unchecked; a half that cannot be
+  // read is said in a box.
+  void ReloadHalf(std::string_view half);
+  // Loads the morning half of the paper afresh at question 1 on the question tab; fails as
+  // ListHalf.
+  platform::Result<> LoadMorningHalfAfresh();
   bool TestRuns() const;
   void EndTestWithoutResult();
 
@@ -217,8 +230,8 @@ class PracticeWindow : public platform::Window {
   std::array<Row, kAnswerSheetRows> rows_;
   // The afternoon tab's reload put the afternoon half in the question list.
   bool afternoonListed_ = false;
-  // Whether the question table can be used, decided when it was chosen.
-  platform::Result<> questionTableCheck_;
+  // Whether the window can use its question table, decided when it was chosen.
+  platform::Result<bool> questionTableUsable_ = false;
 };
 
 }  // namespace quorvane

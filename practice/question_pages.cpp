@@ -29,21 +29,28 @@ bool SamePage(const std::string& a, const std::string& b) {
 }  // namespace
 
 // One row per record of the statement the caller stored, in the order the table returns them.
-void PracticeWindow::LoadQuestionList() {
-  if (!OpenQuestionList()) return;
+platform::Result<> PracticeWindow::LoadQuestionList() {
+  platform::Result<bool> opened = OpenQuestionList();
+  if (!opened) return opened.Error();
+  if (!opened.Value()) return {};
   while (records_.AtEnd() == 0) {
     AppendQuestionRow();
     records_.MoveNext();
   }
   CloseAfterReading(records_);
+  return {};
 }
 
 // A question table the window cannot use lists nothing, and its half shows as empty; the user was
 // told why when the paper or course was chosen, or the window opened. Without a paper there is
 // nothing to list.
-bool PracticeWindow::OpenQuestionList() {
-  if (!QuestionTableUsable()) return false;
-  return OpenForReading(records_, practiceState.currentSql, "listing the questions");
+platform::Result<bool> PracticeWindow::OpenQuestionList() {
+  if (const platform::Result<bool>& usable = QuestionTableUsable(); !usable || !usable.Value()) {
+    return false;
+  }
+  records_.Open(practiceState.currentSql, 1);
+  if (platform::Result<> opened = records_.MoveFirst(); !opened) return opened.Error();
+  return true;
 }
 
 // The current record's number, the user's letter and the mark of its verdict, if it has one.
@@ -70,11 +77,33 @@ platform::Result<> PracticeWindow::LoadPageInfoByQuestion() {
   return found ? platform::Result<>() : found.Error();
 }
 
-void PracticeWindow::LoadPageOfFirstQuestion(std::string question) {
-  practiceState.currentQuestionNo = std::move(question);
-  if (platform::Result<> loaded = LoadPageInfoByQuestion(); !loaded) {
-    LogFailure("finding the first page", loaded.Error());
+// The first page is looked up only in a half that was listed: a half that could not be read has
+// none.
+platform::Result<> PracticeWindow::ListHalf() {
+  platform::Result<> listed = LoadQuestionList();
+  if (listed) {
+    practiceState.currentQuestionNo = FirstQuestion();
+    listed = LoadPageInfoByQuestion();
   }
+  if (!listed) ShowUnreadHalf();
+  return listed;
+}
+
+std::string PracticeWindow::FirstQuestion() const {
+  return practiceState.examHalf == names::kAfternoon ? "大题1" : "1";
+}
+
+// "0" in the drawn-page label and the empty page label differ, so the next draw of the page shows
+// no page: no answer-sheet row and a blank page box.
+void PracticeWindow::ShowUnreadHalf() {
+  EmptyQuestionList();
+  pageLabel_.SetCaption("");
+  practiceState.pageQuestionCount = 0;
+  ShowAnswerProgress(0);
+}
+
+void PracticeWindow::ReportUnreadHalf(const platform::Failure& failure) {
+  ReportFailure(kCannotShowQuestion, failure, practiceState.examHalf + "试题没有显示");
 }
 
 // The first record of the half whose field holds the value supplies the page. A record that
@@ -82,7 +111,7 @@ void PracticeWindow::LoadPageOfFirstQuestion(std::string question) {
 platform::Result<bool> PracticeWindow::OpenPageRecord(std::string_view field,
                                                       const std::string& value) {
   // The half of a table the window cannot use has no page; the set is left without a query.
-  if (!QuestionTableUsable()) {
+  if (const platform::Result<bool>& usable = QuestionTableUsable(); !usable || !usable.Value()) {
     OpenQuery({});
     return false;
   }
@@ -151,7 +180,7 @@ void PracticeWindow::OnQuestionListItemSelected() {
   RedrawCurrentTab();
   if (!loaded) {
     ReportFailure(kCannotShowQuestion, loaded.Error(),
-                  "第" + practiceState.currentQuestionNo + "题没有显示。");
+                  "第" + practiceState.currentQuestionNo + "题没有显示");
   }
 }
 

@@ -4,14 +4,6 @@
 
 namespace quorvane {
 
-bool OpenForReading(platform::RecordSet& records, const platform::Sql& query,
-                    std::string_view what) {
-  records.Open(query, 1);
-  platform::Result<> opened = records.MoveFirst();
-  if (!opened) LogFailure(what, opened.Error());
-  return opened.Succeeded();
-}
-
 void ReadForDisplay(platform::RecordSet& records, std::string_view field, std::string& target) {
   if (platform::Result<> read = records.ReadField(field, target); !read) {
     LogFailure("reading a field", read.Error());

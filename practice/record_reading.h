@@ -4,18 +4,12 @@
 #include <string_view>
 
 #include "platform/database/record_set.h"
-#include "platform/database/sql.h"
 
 namespace quorvane {
 
-// Reading records for what a window shows. A failure here leaves that part of the window empty and
-// goes to standard error alone: the window told the user why when it opened the data, and a
-// passing failure (the file busy) is tried again at the next read.
-
-// Opens the set on the statement at its first record; false, with the failure said, when the
-// statement cannot be read. `what` names the reading on standard error.
-bool OpenForReading(platform::RecordSet& records, const platform::Sql& query,
-                    std::string_view what);
+// Reading the fields of the records a window lists. The caller opened the set on them first and
+// tells the user when that fails; a field that fails to read after that shows as empty, and is
+// said on standard error alone.
 
 // The field of the current record into `target`; a field that cannot be read reads as empty.
 void ReadForDisplay(platform::RecordSet& records, std::string_view field, std::string& target);

@@ -73,15 +73,17 @@ void PracticeWindow::OnSubmitTestClicked() {
 // A test is a test of the morning half, whichever half the tabs listed last: the score counts every
 // right answer stored for it, also those given before the test, and the answered count is taken
 // afresh from the same records. A score that cannot be counted, or of a question table the window
-// cannot use, is no score: the user is told why, and the four result boxes stay empty.
+// cannot use, is no score: the user is told why, and the four result boxes stay empty. Without a
+// paper they stay empty too; nothing failed, so there is nothing to tell.
 void PracticeWindow::ShowTestResult() {
-  platform::Result<Score> score = ScoreHalf(names::kMorning);
+  platform::Result<std::optional<Score>> score = ScoreHalf(names::kMorning);
   if (!score) {
-    ReportFailure(kCannotScoreTest, score.Error(), "测试成绩没有算出。");
+    ReportFailure(kCannotScoreTest, score.Error(), "测试成绩没有算出");
     return;
   }
-  scoreBox_.SetCaption(ToText(score.Value().right));
-  answeredBox_.SetCaption(ToText(score.Value().answered));
+  if (!score.Value()) return;
+  scoreBox_.SetCaption(ToText(score.Value()->right));
+  answeredBox_.SetCaption(ToText(score.Value()->answered));
   timeUsedBox_.SetCaption(clockLabel_.Caption());
   bool passed = platform::Text::ToInteger(scoreBox_.Caption()) >= kPassMark;
   verdictBox_.SetCaption(passed ? "及格" : "不及格");

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs on Debian 12 whatever of the build and test tools is missing: directly as root, through
-# sudo for any other user. Nothing else needs root.
+# Installs on Debian 12 or 13 whatever of the build and test tools is missing: directly as root,
+# through sudo for any other user. Nothing else needs root.
 set -euo pipefail
 
 packages=(

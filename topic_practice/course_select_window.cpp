@@ -33,16 +33,19 @@ void CourseSelectWindow::OnWindowCreated() { LoadTopicCategories(); }
 
 // The category rows of the catalogue, in stored order: title, then key in a hidden column.
 void CourseSelectWindow::LoadTopicCategories() {
-  // A database it cannot use is named to the user once, and the lists stay empty.
-  platform::Result<> usable = connection_.Open(Locations::DatabaseFile(), "");
-  if (usable) usable = connection_.CheckFields(names::kCatalogue, names::kCatalogueFields);
-  if (!usable) ReportFailure(kCannotOpenDatabase, usable.Error());
-  practiceState.currentSql =
-      platform::Sql::SelectAll(names::kCatalogue).Where(names::kCategoryFlag, names::kCategoryRow);
   platform::ListView& categories = categoryList_.List();
   categories.Clear();
-  // The user was told above when the catalogue cannot be used.
-  if (!OpenCatalogue()) return;
+  practiceState.currentSql =
+      platform::Sql::SelectAll(names::kCatalogue).Where(names::kCategoryFlag, names::kCategoryRow);
+  platform::Result<> usable = connection_.Open(Locations::DatabaseFile(), "");
+  if (usable) usable = connection_.CheckFields(names::kCatalogue, names::kCatalogueFields);
+  if (usable) usable = OpenCatalogue();
+  // A database or catalogue it cannot use or read is named to the user once, and the lists stay
+  // empty.
+  if (!usable) {
+    ReportFailure(kCannotOpenDatabase, usable.Error());
+    return;
+  }
   while (records_.AtEnd() == 0) {
     categories.AppendItem();
     categories.SetCellText(categories.ItemCount() - 1, 0, ReadField(names::kTitle));
@@ -53,7 +56,8 @@ void CourseSelectWindow::LoadTopicCategories() {
 }
 
 // The chosen category's title and key are kept in two labels that are never seen; the course
-// query takes the key back from the label.
+// query takes the key back from the label. Courses that cannot be read list none, and the user is
+// told why.
 void CourseSelectWindow::OnCategoryListItemSelected() {
   const platform::ListView& categories = categoryList_.List();
   int row = categories.Selection();
@@ -64,7 +68,10 @@ void CourseSelectWindow::OnCategoryListItemSelected() {
       platform::Sql::SelectAll(names::kCatalogue).Where(names::kMark, keyLabel_.Caption());
   platform::ListView& courses = courseList_.List();
   courses.Clear();
-  if (!OpenCatalogue()) return;
+  if (platform::Result<> opened = OpenCatalogue(); !opened) {
+    ReportFailure(kCannotShowCourses, opened.Error(), "这一类别的课程没有显示");
+    return;
+  }
   while (records_.AtEnd() == 0) {
     courses.AppendItem();
     courses.SetCellText(courses.ItemCount() - 1, 0, ReadField(names::kTitle));
@@ -106,11 +113,10 @@ void CourseSelectWindow::OnCancelClicked() { Destroy(); }
 
 void CourseSelectWindow::OnExitClicked() { Destroy(); }
 
-// A catalogue that cannot be read lists nothing; the user was told when the window opened why the
-// database or its catalogue cannot be used.
-bool CourseSelectWindow::OpenCatalogue() {
+platform::Result<> CourseSelectWindow::OpenCatalogue() {
   records_.Attach(connection_);
-  return OpenForReading(records_, practiceState.currentSql, "reading the catalogue");
+  records_.Open(practiceState.currentSql, 1);
+  return records_.MoveFirst();
 }
 
 const std::string& CourseSelectWindow::ReadField(std::string_view field) {

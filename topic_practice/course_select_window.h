@@ -29,8 +29,9 @@ class CourseSelectWindow : public platform::Window {
   // Reads a field of the current record of records_ into the practice record's course field
   // value.
   const std::string& ReadField(std::string_view field);
-  // Opens records_ on the statement in the practice record; false when it cannot be read.
-  bool OpenCatalogue();
+  // Opens records_ on the first record of the statement in the practice record; fails when it
+  // cannot be read.
+  platform::Result<> OpenCatalogue();
 
   // The window's connection to data.mdb and the record set that its category and course queries
   // run on.

@@ -45,25 +45,29 @@ void TopicPracticeWindow::OnWindowCreated() {
 }
 
 // A course of the afternoon category is read only: its answer sheet stays out of sight. A database
-// or course table it cannot use, also one that became so after the course window opened, is named
-// to the user once, and the window opens empty.
+// or course table it cannot use or read, also one that became so after the course window opened,
+// is named to the user once, and the window opens empty.
 void TopicPracticeWindow::InitWindowData() {
   platform::Result<> usable = OpenDatabase();
-  const platform::Result<>& chosen = UseQuestionTable(practiceState.questionTable);
-  const platform::Result<>& firstProblem = usable ? chosen : usable;
-  if (!firstProblem) {
-    ReportFailure(kCannotOpenDatabase, firstProblem.Error());
-  }
+  platform::Result<> chosen = UseQuestionTable(practiceState.questionTable);
+  if (usable) usable = chosen;
   // The paper list is out of the user's reach here: what it lacks changes nothing they see.
   static_cast<void>(ListPapers());
   bool afternoon = practiceState.topicCategory == names::kAfternoonCategory;
   practiceState.examHalf = afternoon ? names::kAfternoon : names::kMorning;
   functionTabs_.SetVisible(!afternoon);
+  platform::Result<> loaded = LoadCourse();
+  if (usable) usable = loaded;
+  if (!usable) ReportFailure(kCannotOpenDatabase, usable.Error());
+}
+
+// The progress is that of the course's half, whichever it is.
+platform::Result<> TopicPracticeWindow::LoadCourse() {
   practiceState.currentSql = CourseStatement();
-  LoadQuestionList();
-  LoadPageOfFirstQuestion(ToText(practiceState.firstQuestionNo));
+  platform::Result<> listed = ListHalf();
   ShowQuestionPage();
-  UpdateAnswerProgress();
+  if (listed) UpdateAnswerProgress();
+  return listed;
 }
 
 // Shows the course selection window again, as it was left.
@@ -85,12 +89,14 @@ platform::Sql TopicPracticeWindow::CourseStatement() const {
 // Besides the paper list's columns, each row shows its page id and page question count, and the
 // course's first and last question numbers are kept for paging and clearing. The list is emptied
 // before every load, and with it the rows of the question numbers.
-void TopicPracticeWindow::LoadQuestionList() {
+platform::Result<> TopicPracticeWindow::LoadQuestionList() {
   platform::ListView& list = questionList_.List();
   if (list.ItemCount() == 0) rowOfQuestion_.clear();
   practiceState.firstQuestionNo = 0;
   practiceState.lastQuestionNo = 0;
-  if (!OpenQuestionList()) return;
+  platform::Result<bool> opened = OpenQuestionList();
+  if (!opened) return opened.Error();
+  if (!opened.Value()) return {};
   practiceState.firstQuestionNo = Truncate(ToNumber(ReadField(names::kNumber)));
   while (records_.AtEnd() == 0) {
     int row = AppendQuestionRow();
@@ -102,6 +108,12 @@ void TopicPracticeWindow::LoadQuestionList() {
   records_.MoveLast();
   practiceState.lastQuestionNo = Truncate(ToNumber(ReadField(names::kNumber)));
   CloseAfterReading(records_);
+  return {};
+}
+
+// A course starts at its own first listed question.
+std::string TopicPracticeWindow::FirstQuestion() const {
+  return ToText(practiceState.firstQuestionNo);
 }
 
 // A course need not start at 1 nor run without gaps: the row is looked up by its whole number;
@@ -146,10 +158,7 @@ void TopicPracticeWindow::OnClearAnswersClicked() {
   EmptyQuestionList();
   contentTabs_.Tabs().SetCurrentTab(static_cast<int>(ContentTab::QuestionTab));
   practiceState.viewState = ViewState::QuestionsLoaded;
-  LoadQuestionList();
-  LoadPageOfFirstQuestion(ToText(practiceState.firstQuestionNo));
-  ShowQuestionPage();
-  UpdateAnswerProgress();
+  if (platform::Result<> loaded = LoadCourse(); !loaded) ReportUnreadHalf(loaded.Error());
 }
 
 }  // namespace quorvane

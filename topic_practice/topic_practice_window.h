@@ -23,9 +23,12 @@ class TopicPracticeWindow : public PracticeWindow {
 
   // The course's statement: its questions of one half and one category.
   platform::Sql CourseStatement() const;
+  // Lists the course's questions and shows the page of its first one; fails as ListHalf.
+  platform::Result<> LoadCourse();
 
   std::span<const std::string_view> QuestionFields() const override;
-  void LoadQuestionList() override;
+  platform::Result<> LoadQuestionList() override;
+  std::string FirstQuestion() const override;
   int ListRowOf(const std::string& questionNo) override;
   std::optional<std::string> NextPageQuestion(double pageId) override;
   std::optional<std::string> PreviousPageQuestion(double pageId) override;

@@ -11,7 +11,9 @@ namespace {
 
 // A name as a failure's detail gives it: standard error gets a line, whatever name a damaged file
 // holds; the failure carries the name whole.
-std::string NameInDetail(std::string_view name) { return Text::Shortened(name, 200); }
+std::string NameInDetail(std::string_view name) {
+  return Text::Shortened(name, Text::kLoggedLength);
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/qt/engine_flags.h"
 #include "platform/qt/engine_sandbox.h"
 #include "platform/qt/expected_messages.h"
+#include "platform/qt/own_variables.h"
 #include "platform/qt/session_bus.h"
 
 namespace platform {
@@ -14,7 +15,7 @@ namespace {
 
 // Sets an environment variable of Qt's unless the user has set it.
 void ChooseUnlessGiven(const char* name, const char* value) {
-  if (!qEnvironmentVariableIsSet(name)) qputenv(name, value);
+  if (!qEnvironmentVariableIsSet(name)) SetOwnVariable(name, value);
 }
 
 }  // namespace
@@ -28,8 +29,8 @@ void ChooseUnlessGiven(const char* name, const char* value) {
 // application object is asked for here, before that object exists: the shared OpenGL context it
 // looks for (made without a GL integration, it stays empty and only says so). That is Qt's own
 // setting, so the program links no engine library. The variables set here, which Qt offers no
-// call for, serve this process and the engine's helpers; the desktop's opener gets the
-// environment the program was started with.
+// call for, serve this process and the engine's helpers; the desktop's opener gets the user's
+// values of them back.
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
   ChooseUnlessGiven("QT_XCB_GL_INTEGRATION", "none");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -37,7 +38,7 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
   bool sandboxOff = DecideEngineSandbox();
   std::string engineFlags =
       EngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").toStdString(), sandboxOff);
-  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray::fromStdString(engineFlags));
+  SetOwnVariable("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray::fromStdString(engineFlags));
   auto application = std::make_unique<QApplication>(argc, argv);
   AskForAccessibilityWithoutStartingABus();
   return application;

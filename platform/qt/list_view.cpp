@@ -2,7 +2,9 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -79,6 +81,28 @@ class ReportList : public QTreeWidget {
   }
 };
 
+// Qt makes a row that shows a picture a little higher than one of text alone. In a list with
+// pictures every row is as high as one that shows a picture, marked or not, so that the rows keep
+// their height, and the list its place under the user's pointer, when the first mark appears.
+class RoomForAPicture : public QStyledItemDelegate {
+ public:
+  explicit RoomForAPicture(QTreeWidget* list) : QStyledItemDelegate(list), list_(list) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    QStyleOptionViewItem withPicture = option;
+    initStyleOption(&withPicture, index);
+    withPicture.features |= QStyleOptionViewItem::HasDecoration;
+    withPicture.decorationSize = list_->iconSize();
+    QSize pictured =
+        list_->style()->sizeFromContents(QStyle::CT_ItemViewItem, &withPicture, QSize(), list_);
+    return {size.width(), std::max(size.height(), pictured.height())};
+  }
+
+ private:
+  QTreeWidget* list_;
+};
+
 class ListControlView : public ControlView {
  public:
   ListControlView(const ViewPlace& place, Control& control, ReportList* list)
@@ -86,6 +110,7 @@ class ListControlView : public ControlView {
     for (const std::string& picture : control.Definition().images) {
       images_.emplace_back(Picture(picture));
     }
+    if (!images_.empty()) list->setItemDelegate(new RoomForAPicture(list));
     list->onLeftButton = [this](Event event, QPoint at, int keys) {
       ToModel([&](Window& window, Control& list) {
         window.UserMouse(list, event, at.x(), at.y(), keys);

@@ -31,9 +31,15 @@ void AskForAccessibilityWithoutStartingABus() {
     return;
   }
   // An address of a kind the library does not know: the question fails at once, without a word.
+  // The user's empty address, where there was one, is put back as it was.
+  bool givenEmpty = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
   qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
   QAccessible::isActive();
-  qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+  if (givenEmpty) {
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "");
+  } else {
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+  }
 }
 
 }  // namespace platform

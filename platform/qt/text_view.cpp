@@ -9,13 +9,11 @@
 namespace platform {
 namespace {
 
-// A label or edit box is one line: no screen shows more characters than this of it, and laying out
+// A label or edit box is one line that shows fewer characters than a person reads, and laying out
 // a caption of megabytes (a damaged settings file can hold such a paper name) would freeze the
 // window for seconds. The model keeps the caption whole.
-constexpr int kMostCharactersShown = 1000;
-
 QString Shown(const std::string& caption) {
-  return ToQString(Text::Shortened(caption, kMostCharactersShown));
+  return ToQString(Text::Shortened(caption, Text::kReadableLength));
 }
 
 // Shows the control's caption in a QLabel or a QLineEdit.

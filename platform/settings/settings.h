@@ -24,8 +24,7 @@ std::string Read(const std::filesystem::path& file, std::string_view section, st
 // FolderMissing when its folder is missing (it is never created); ReadOnly, DiskFull or NotStored
 // when it cannot be written (as SafeFile::Replace tells them apart); Refused when the names or
 // value cannot be stored in the file as given: a line break in any of them, a key holding "=" or
-// beginning with
-// "[", a text that is not valid UTF-8 or holds a character that GBK lacks.
+// beginning with "[", a text that is not valid UTF-8 or holds a character that GBK lacks.
 Result<> Write(const std::filesystem::path& file, std::string_view section, std::string_view key,
                std::string_view value);
 

@@ -25,4 +25,11 @@ std::string Right(std::string_view text, int count);
 // longer, else all of it: for a text shown or logged whose length nothing bounds.
 std::string Shortened(std::string_view text, int count);
 
+// How much of a text whose length nothing bounds (a damaged file can hold a name of megabytes) is
+// kept. What a person reads, a name in a message box or a one-line caption, is cut at more than
+// any real name holds and more than any label of the windows shows.
+inline constexpr int kReadableLength = 100;
+// A line on standard error keeps every real name and path whole.
+inline constexpr int kLoggedLength = 1000;
+
 }  // namespace platform::Text

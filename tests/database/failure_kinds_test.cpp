@@ -122,7 +122,7 @@ TEST_F(FailureKindsTest, ViewOfATableDroppedIsABadStatement) {
 TEST_F(FailureKindsTest, DamagedPageIsADamagedFile) {
   OpenAndRead(HalfOf(kPaperTable, "上午"));
   EXPECT_TRUE(records_.WriteField("ni", "A"));
-  DamageRootPage(database_.File(), kPaperTable);
+  DamageRootPageOf(database_.File(), kPaperTable);
   ExpectFailure(records_.Update(), FailureKind::Damaged);
   ExpectFailure(FailureOf(UnansweredOf("上午")), FailureKind::Damaged);
   EXPECT_EQ(ListField(records_, Sql::SelectAll("biao"), "biaoshi"),

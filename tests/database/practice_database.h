@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "damaged_page.h"
 #include "file_bytes.h"
 #include "temporary_folder.h"
 #include "test_database.h"
@@ -15,7 +16,7 @@ using quorvane::FileBytes;
 using quorvane::WriteBytes;
 
 // The tests arrange and read the file on a connection of their own, through the shared builder.
-using quorvane::DamageRootPage;
+using quorvane::DamageRootPageOf;
 using quorvane::QuotedName;
 using quorvane::TestDatabase;
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The desktop's opener, which the start window's exit button starts on the program's about page,
 # gets the environment the user started the program with: none of the variables the program sets
-# for Qt and its page engine, and the user's own as the user set them. Checked for the user running
-# the test and, where that is root, for an unprivileged user too (as root the program also turns
-# the page engine's sandbox off in its environment). Where there is no opener to start, the
-# program says so in one line on standard error and ends as it would otherwise.
+# for Qt and its page engine, the user's own as the user set them, and no startup notification id,
+# which belongs to the program's own start window. Checked for the user running the test and,
+# where that is root, for an unprivileged user too (as root the program also turns the page
+# engine's sandbox off in its environment). Where there is no opener to start, the program says so
+# in one line on standard error and ends as it would otherwise.
 # Usage: desktop_opener_test.sh <path of the built quorvane>
 set -euo pipefail
 
@@ -13,12 +14,13 @@ shots=$PWD # the screenshots stay beside the test for a look after a failure
 
 make_work_folder
 
-# Lays a program out in $work/<user>, with a stand-in opener, as $folder.
+# Lays a program out in $work/<user>, with a stand-in opener, as $folder; options as program_copy's.
+# Usage: lay_out <user> [--copy-shared]
 lay_out() {
   folder=$work/$1
   program_errors=$folder/stderr.txt
   mkdir "$folder"
-  program_copy "$built" "$folder"
+  program_copy "$built" "$folder" "${@:2}"
   fake_opener "$folder"
 }
 # The user whose program runs, as a command that runs the rest: none for the user running the test.
@@ -64,6 +66,8 @@ exit_twice() {
 built=$1
 lay_out "$(id -un)"
 exit_twice "as $(id -un)"
+exit_through_the_about_page "as $(id -un), started with a startup notification id" \
+  DESKTOP_STARTUP_ID=demo_TIME4242
 
 mkdir "$folder/no_opener"
 exit_from_the_start_window "no opener on PATH" PATH="$folder/no_opener"
@@ -73,9 +77,9 @@ file://$folder/resources/pages/about.html: " "$program_errors") || true
 echo "no opener on PATH: the program said so once and ended with exit code 0"
 
 if ((EUID == 0)); then
-  # User nobody runs a program folder of its own, with a home there and a copy of the display's
-  # key it can read.
-  lay_out nobody
+  # User nobody runs a program folder of its own, whole, with a home there and a copy of the
+  # display's key it can read: the build folder may lie where nobody cannot enter.
+  lay_out nobody --copy-shared
   chmod 711 "$work"
   environment=(HOME="$folder")
   if [[ -n ${XAUTHORITY:-} ]]; then

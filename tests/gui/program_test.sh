@@ -10,7 +10,8 @@
 # topic practice window in its place, where a chosen option is stored likewise, and closing that
 # shows the course window again; the start window's exit button hands the about page to the
 # desktop's opener, with the environment the program was started with, and ends the program with
-# exit code 0, taking the browser engine's helper processes along.
+# exit code 0, taking the browser engine's helper processes along. Without a sound server the
+# buttons are silent, and Qt's audio says why on standard error.
 # Usage: program_test.sh <path of the built quorvane> <path of the built load_thread_audit.so>
 set -euo pipefail
 
@@ -69,10 +70,12 @@ engine_loaded_on_gui_thread() {
   ! grep -v "^$program_pid gui " <<<"$engine"
 }
 
-# The page engine describes its set-up to a user who asks for it, on the info level of its logging.
+# The page engine describes its set-up to a user who asks for it with a rule that names its logging
+# category without a level (the README's example). The sound server's address names a socket where
+# none listens: the machine has no sound server.
 LD_AUDIT=$2 LOAD_THREAD_LOG=$work/loads.txt QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-  QT_LOGGING_RULES="qt.webenginecontext.info=true" PATH="$work/opener:$PATH" \
-  "$work/quorvane" 2>"$program_errors" &
+  QT_LOGGING_RULES="qt.webenginecontext=true" PATH="$work/opener:$PATH" \
+  PULSE_SERVER="unix:$work/no_sound_server" "$work/quorvane" 2>"$program_errors" &
 program_pid=$!
 
 # The start window fills the 1024x768 screen down to 30 pixels above its bottom; its 800x600
@@ -182,3 +185,9 @@ within 20 all_gone "${helpers[@]}" || fail "helper processes outlived the progra
 echo "the exit button ended the program with exit code 0 (${#helpers[@]} helper processes gone)"
 problem=$(opener_check "$work") || fail "$problem"
 echo "the opener got the about page and the environment the program was started with"
+
+# The buttons were silent, and Qt's audio said why, once: nothing of Qt's is held back while the
+# program asks for the audio output.
+said=$(grep -cx 'PulseAudioService: pa_context_connect() failed' "$program_errors") || true
+((said == 1)) || fail "without a sound server Qt's audio said $said times that it could not connect"
+echo "without a sound server Qt's audio said once that it could not connect"

@@ -33,6 +33,7 @@
 #include "platform/qt/program_module.h"
 #include "platform/qt/qt_runtime.h"
 #include "platform/qt/sound_output.h"
+#include "platform/text/text.h"
 #include "platform/window/program.h"
 #include "platform/window/window.h"
 #include "process_tree.h"
@@ -211,7 +212,7 @@ TEST(QtRuntime, ACaptionOfMegabytesShowsItsBeginning) {
       w.Find(control).SetCaption(name);
       EXPECT_EQ(w.Find(control).Caption(), name);
     }
-    const QString shown = QString(1000, QChar(u'卷')) + QChar(u'…');
+    const QString shown = QString(platform::Text::kReadableLength, QChar(u'卷')) + QChar(u'…');
     EXPECT_EQ(WidgetOf<QLabel>(frame, "标签").text(), shown);
     EXPECT_EQ(WidgetOf<QLineEdit>(frame, "得分框").text(), shown);
   });
@@ -275,8 +276,9 @@ TEST(QtRuntime, ListReportsTheUsersPicksAndPresses) {
     auto& list = WidgetOf<QTreeWidget>(frame, "列表");
     QCoreApplication::processEvents();  // lays the new rows out
     // Presses are reported from the list's own corner, on the rows and on the header. Inside the
-    // list's 1 pixel frame stands the header, 25 pixels high, and below it the rows, 21 pixels
-    // high each: the rows' area begins at 1,26 in the list and is 143 pixels high.
+    // list's 1 pixel frame stands the header, 25 pixels high, and below it the rows, 23 pixels
+    // high each, room for a picture: the rows' area begins at 1,26 in the list and is 143 pixels
+    // high.
     QPoint row1(80, 31);  // the middle of row 1, the second row
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row1);
     EXPECT_EQ(w.events, (Events{"press 81,57", "select 1"}));
@@ -298,6 +300,25 @@ TEST(QtRuntime, ListReportsTheUsersPicksAndPresses) {
     // 10 pixels right of the header's left edge, at its middle height.
     QTest::mouseClick(list.header()->viewport(), Qt::LeftButton, {}, QPoint(10, 12));
     EXPECT_EQ(w.events, Events{"press 11,13"});
+  });
+}
+
+// The first mark in a list with pictures leaves every row as high as before: the rows stay where
+// they are under the user's pointer.
+TEST(QtRuntime, ARowKeepsItsHeightWhenMarked) {
+  RunInWindow([](RuntimeTestWindow& w, QWidget& frame) {
+    ListView& rows = w.Find("列表").List();
+    for (int row = 0; row < 3; ++row) rows.AppendItem();
+    rows.SetCellText(0, 0, "1");
+    auto& list = WidgetOf<QTreeWidget>(frame, "列表");
+    QCoreApplication::processEvents();  // lays the new rows out
+    int unmarked = list.visualItemRect(list.topLevelItem(0)).height();
+    int below = list.visualItemRect(list.topLevelItem(2)).top();
+    rows.SetCellImage(0, 2, 1);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(list.topLevelItem(0)->icon(2).isNull());
+    EXPECT_EQ(list.visualItemRect(list.topLevelItem(0)).height(), unmarked);
+    EXPECT_EQ(list.visualItemRect(list.topLevelItem(2)).top(), below);
   });
 }
 
@@ -501,8 +522,8 @@ TEST(QtRuntime, TheFramesCloseButtonStandsForTheWindowsOwn) {
 TEST(QtRuntime, AModuleServesFromItsFirstUse) {
   ProgramModule<SoundOutput> sounds(kSoundsModule, kSoundsModuleEntry);
   ProgramModule<PageEngine> missing("quorvane_missing.so", kPagesModuleEntry);
+  EXPECT_NE(sounds.Get(), nullptr);  // where there is no sound server, Qt's audio says so
   ::testing::internal::CaptureStderr();
-  EXPECT_NE(sounds.Get(), nullptr);
   EXPECT_EQ(missing.Get(), nullptr);
   EXPECT_EQ(missing.Get(), nullptr);
   std::string said = ::testing::internal::GetCapturedStderr();

@@ -23,16 +23,18 @@ fail() {
 }
 
 # Lays a copy of the built program and its modules out in an empty folder, so that the settings
-# file it writes is its own. Resources and question bank are shared read-only; the database is
-# copied.
-# Usage: program_copy <path of the built quorvane> <empty folder>
+# file it writes is its own. Resources and question bank are shared read-only, as links into the
+# build folder; with --copy-shared they are copied too, for a user who may not enter the build
+# folder (one in root's home, say). The database is copied.
+# Usage: program_copy <path of the built quorvane> <empty folder> [--copy-shared]
 program_copy() {
-  local built=$1 folder=$2
+  local built=$1 folder=$2 share=(ln -s)
   local built_dir
+  if [[ ${3:-} == --copy-shared ]]; then share=(cp -r); fi
   built_dir=$(cd "$(dirname "$built")" && pwd)
   cp "$built" "$built_dir"/*.so "$folder/"
-  ln -s "$built_dir/resources" "$folder/resources"
-  if [[ -d $built_dir/试题库 ]]; then ln -s "$built_dir/试题库" "$folder/试题库"; fi
+  "${share[@]}" "$built_dir/resources" "$folder/resources"
+  if [[ -d $built_dir/试题库 ]]; then "${share[@]}" "$built_dir/试题库" "$folder/试题库"; fi
   if [[ -d $built_dir/数据库 ]]; then cp -r "$built_dir/数据库" "$folder/数据库"; fi
   mkdir "$folder/setting"
 }
@@ -120,10 +122,18 @@ END
 # The entries of a file of NUL-separated environment entries, sorted, one a line.
 environment_entries() { sort -z "$1" | tr '\0' '\n'; }
 
+# The entries of the environment the program was started with, as <folder>/program_environment
+# holds them, that the desktop's opener gets too: all but the startup notification id, which Qt
+# takes for the program's own windows so that no program it starts claims it.
+# Usage: entries_for_the_opener <folder>
+entries_for_the_opener() {
+  environment_entries "$1/program_environment" | grep -v '^DESKTOP_STARTUP_ID='
+}
+
 # Waits for the stand-in opener of the program in <folder> and checks that it was given the
-# program's about page and the environment the program was started with, which
-# <folder>/program_environment holds. Where either is not so, says what went wrong on standard
-# output, shows how the environments differ on standard error and fails.
+# program's about page and the environment the program was started with, less what Qt takes for
+# itself. Where either is not so, says what went wrong on standard output, shows how the
+# environments differ on standard error and fails.
 # Usage: opener_check <folder>
 opener_check() {
   local folder=$1
@@ -135,7 +145,7 @@ opener_check() {
     echo "the opener was given '$(<"$folder/opener_addresses")', not the about page"
     return 1
   fi
-  if ! diff <(environment_entries "$folder/program_environment") \
+  if ! diff <(entries_for_the_opener "$folder") \
     <(environment_entries "$folder/opener_environment") >&2; then
     echo "the opener's environment (>) is not the one the program was started with (<)"
     return 1

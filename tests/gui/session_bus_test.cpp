@@ -40,10 +40,19 @@ TEST(SessionBus, WouldBeStartedOnlyWhereNoneIsNamedOrListening) {
 // The bus is switched off for the question only: the processes the program starts find the
 // environment it was given.
 TEST(SessionBus, TheEnvironmentIsLeftAsItWas) {
-  unsetenv("DBUS_SESSION_BUS_ADDRESS");
   unsetenv("XDG_RUNTIME_DIR");
-  AskForAccessibilityWithoutStartingABus();
-  EXPECT_EQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr);
+  for (std::optional<std::string> given :
+       {std::optional<std::string>(), std::optional<std::string>("")}) {
+    if (given) {
+      setenv("DBUS_SESSION_BUS_ADDRESS", given->c_str(), 1);
+    } else {
+      unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+    AskForAccessibilityWithoutStartingABus();
+    const char* left = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    EXPECT_EQ(left ? std::optional<std::string>(left) : std::nullopt, given)
+        << (given ? "an empty address given" : "no address given");
+  }
 }
 
 }  // namespace

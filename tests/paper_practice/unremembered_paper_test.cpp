@@ -107,7 +107,7 @@ TEST_F(UnrememberedPaperTest, TheWindowSaysOnceWhyTheChosenPaperIsNotRemembered)
 
 TEST_F(UnrememberedPaperTest, AFullDisk) {
   SmallDisk disk(SettingFolder(), "64k");
-  if (!disk.Mounted()) GTEST_SKIP() << "the system refuses to mount a small disk here";
+  if (!disk.Mounted()) GTEST_SKIP() << "no small disk here: " << disk.WhyNotMounted();
   ExpectChoiceNotRemembered(
       kPaperEight,
       [&](const Choice& choose) {

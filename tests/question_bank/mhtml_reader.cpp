@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
+#include <cstdint>
 
 namespace bank_test {
 namespace {
@@ -89,7 +91,7 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
   static const std::string kAlphabet =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string out;
-  uint32_t bits = 0;
+  std::uint32_t bits = 0;
   int count = 0;
   bool padding = false;
   for (char c : text) {
@@ -100,7 +102,7 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
     }
     const size_t value = kAlphabet.find(c);
     if (value == std::string::npos || padding) return std::nullopt;
-    bits = (bits << 6) | static_cast<uint32_t>(value);
+    bits = (bits << 6) | static_cast<std::uint32_t>(value);
     count += 6;
     if (count >= 8) {
       count -= 8;

@@ -2,10 +2,7 @@
 
 #include <sqlite3.h>
 
-#include <fstream>
-#include <random>
 #include <stdexcept>
-#include <string>
 
 namespace quorvane {
 namespace {
@@ -113,35 +110,6 @@ std::string QuotedName(std::string_view name) {
   std::string quoted = "\"";
   for (const char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
   return quoted + "\"";
-}
-
-void DamageRootPage(const std::filesystem::path& file, std::string_view table) {
-  std::streamoff rootPage = 0;
-  std::streamoff pageSize = 0;
-  {
-    TestDatabase database(file);
-    rootPage = std::stoll(
-        database.Value("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?",
-                       {std::string(table)}));
-    pageSize = std::stoll(database.Value("PRAGMA page_size"));
-  }
-  std::mt19937 random(25);  // mt19937's numbers are the same on every platform
-  std::string page(static_cast<std::size_t>(pageSize), '\0');
-  for (char& byte : page) byte = static_cast<char>(random() & 0xff);
-  std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
-  bytes.seekp((rootPage - 1) * pageSize);
-  bytes.write(page.data(), pageSize);
-  // The file change counter: four bytes at offset 24, most significant first.
-  constexpr std::streamoff kChangeCounter = 24;
-  unsigned char counter[4];
-  bytes.seekg(kChangeCounter);
-  bytes.read(reinterpret_cast<char*>(counter), sizeof counter);
-  for (int at = 3; at >= 0 && ++counter[at] == 0; --at) {
-  }
-  bytes.seekp(kChangeCounter);
-  bytes.write(reinterpret_cast<const char*>(counter), sizeof counter);
-  if (!bytes.flush())
-    throw std::runtime_error(file.string() + ": cannot damage " + std::string(table));
 }
 
 }  // namespace quorvane

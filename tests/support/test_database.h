@@ -63,10 +63,4 @@ class TestDatabase {
 // A name as a statement quotes it: in double quotes, any double quote inside doubled.
 std::string QuotedName(std::string_view name);
 
-// Writes bytes that make no page of a b-tree (random, the same at every run) over the table's
-// root page, as a failing disk or a stray write would, and counts a change in the file's header,
-// as any program that writes the file does, so that connections open on it read it afresh.
-// Every other table stays readable.
-void DamageRootPage(const std::filesystem::path& file, std::string_view table);
-
 }  // namespace quorvane

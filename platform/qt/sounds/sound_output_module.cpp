@@ -13,15 +13,10 @@
 namespace platform {
 namespace {
 
-// Asks for the default audio output with Qt's messages held back: without a sound server the
-// audio backend reports its failed connection, which is the normal case on a silent machine.
-bool HasAudioOutput() {
-  QtMessageHandler previous =
-      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  bool present = !QMediaDevices::defaultAudioOutput().isNull();
-  qInstallMessageHandler(previous);
-  return present;
-}
+// Without a sound server the audio backend says so in one warning of its own, which tells the user
+// why the buttons are silent. It stands: it has no logging category, and a rule for the category
+// it is logged under would hold back every other warning of Qt's that has none, of every thread.
+bool HasAudioOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }
 
 // Each file is read once, when prepared or by its first play.
 class EffectOutput : public SoundOutput {
