@@ -1,6 +1,8 @@
 #include "bench/bank_contents.h"
 
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "bench/raw_database.h"
 #include "platform/database/sql.h"

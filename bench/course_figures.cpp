@@ -1,6 +1,9 @@
 // The topic practice window's figures on the largest course of a bank: its opening, one answer,
 // and the clearing of the course. The opening drives a connection and record set through the
 // calls the window makes, as the paper load does.
+#include <filesystem>
+#include <string>
+
 #include "bench/bank_contents.h"
 #include "bench/figures.h"
 #include "bench/program_folder.h"

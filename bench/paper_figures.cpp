@@ -4,6 +4,9 @@
 // The initial load drives a connection and record set through the calls the window's initial load
 // makes, not the window itself: the window's own work (its list rows and captions) has no raw
 // counterpart, and would count against the database services.
+#include <filesystem>
+#include <string>
+
 #include "bench/bank_contents.h"
 #include "bench/figures.h"
 #include "bench/program_folder.h"

@@ -1,7 +1,10 @@
 #include "bench/program_folder.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "platform/settings/settings.h"
 #include "practice/data_names.h"

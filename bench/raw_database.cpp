@@ -1,7 +1,11 @@
 #include "bench/raw_database.h"
 
 #include <cstring>
+#include <filesystem>
+#include <initializer_list>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace database_bench {
 

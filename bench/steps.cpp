@@ -1,6 +1,8 @@
 #include "bench/steps.h"
 
 #include <benchmark/benchmark.h>
+#include <initializer_list>
+#include <string>
 
 #include "platform/database/sql.h"
 #include "practice/data_names.h"

@@ -1,5 +1,8 @@
 #include "paper_practice/paper_practice_window.h"
 
+#include <string>
+#include <utility>
+
 #include "platform/settings/settings.h"
 #include "practice/data_names.h"
 #include "practice/failure_report.h"

@@ -2,7 +2,9 @@
 // progress is counted again from the database.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/database/sql.h"
 #include "platform/text/number.h"

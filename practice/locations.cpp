@@ -1,8 +1,10 @@
 #include "practice/locations.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/window/program.h"

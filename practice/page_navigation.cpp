@@ -1,5 +1,9 @@
 // Paging: the morning half steps by question numbers, the afternoon half by page ids; on the
 // analysis and syllabus tabs the buttons do nothing.
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "platform/text/number.h"
 #include "platform/text/text.h"
 #include "practice/data_names.h"

@@ -1,4 +1,6 @@
 // Choosing another paper in the paper list, which ends a running test only when the user agrees.
+#include <string_view>
+
 #include "platform/settings/settings.h"
 #include "platform/window/program.h"
 #include "practice/data_names.h"

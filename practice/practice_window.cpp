@@ -1,7 +1,10 @@
 #include "practice/practice_window.h"
 
 #include <array>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/database/sql.h"
 #include "platform/settings/settings.h"

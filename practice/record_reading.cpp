@@ -1,5 +1,8 @@
 #include "practice/record_reading.h"
 
+#include <string>
+#include <string_view>
+
 #include "practice/failure_report.h"
 
 namespace quorvane {

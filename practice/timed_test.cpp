@@ -1,6 +1,8 @@
 // The timed test: a clock that counts seconds while the user answers, then a score and a pass
 // or fail verdict from the verdicts stored for the half.
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/text/number.h"
 #include "platform/text/text.h"

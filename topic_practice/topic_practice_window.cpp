@@ -1,5 +1,8 @@
 #include "topic_practice/topic_practice_window.h"
 
+#include <optional>
+#include <span>
+
 #include "platform/database/sql.h"
 #include "platform/text/number.h"
 #include "platform/text/text.h"

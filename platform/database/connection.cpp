@@ -1,6 +1,11 @@
 #include "platform/database/connection.h"
 
+#include <filesystem>
+#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/database/record_set.h"
 #include "platform/database/sql.h"

@@ -1,6 +1,13 @@
 #include "platform/database/database.h"
 
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/database/rowid_set.h"
 #include "platform/database/sqlite_cause.h"

@@ -1,6 +1,9 @@
 #include "platform/database/fetched_records.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/database/query.h"
 

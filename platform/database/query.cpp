@@ -1,5 +1,8 @@
 #include "platform/database/query.h"
 
+#include <string>
+#include <string_view>
+
 namespace platform {
 
 Result<sqlite3_stmt*> PrepareQuery(Database& database, std::string_view sql) {

@@ -1,6 +1,7 @@
 #include "platform/database/record_count.h"
 
 #include <string>
+#include <string_view>
 
 #include "platform/database/fetched_records.h"
 #include "platform/database/query.h"

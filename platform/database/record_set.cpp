@@ -1,6 +1,12 @@
 #include "platform/database/record_set.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/database/connection.h"
 #include "platform/database/record_count.h"

@@ -1,12 +1,15 @@
 #include "platform/database/record_writer.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/database/rowid_set.h"
 #include "platform/database/sql.h"

@@ -1,6 +1,7 @@
 #include "platform/database/rowid_set.h"
 
 #include <algorithm>
+#include <span>
 
 namespace platform {
 namespace {

@@ -1,5 +1,10 @@
 #include "platform/database/sql.h"
 
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace platform {
 namespace {
 

@@ -1,7 +1,9 @@
 #include "platform/database/statement.h"
 
 #include <climits>
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/database/sqlite_cause.h"
 

@@ -1,6 +1,8 @@
 #include "platform/database/value_store.h"
 
+#include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "platform/database/field_text.h"
 

@@ -1,8 +1,12 @@
 #include "platform/headless/headless_runtime.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace platform {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <memory>
 #include <string>
 
 #include "platform/qt/engine_flags.h"

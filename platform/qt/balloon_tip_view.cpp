@@ -1,6 +1,7 @@
 // Balloon tips: a text pops up at a point of the window's client area and goes away by itself.
 #include <QLabel>
 #include <QTimer>
+#include <memory>
 
 #include "platform/qt/control_views.h"
 #include "platform/qt/look.h"

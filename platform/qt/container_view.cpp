@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "platform/qt/control_views.h"
 #include "platform/qt/look.h"

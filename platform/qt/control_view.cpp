@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
 #include "platform/qt/window_frame.h"
 

@@ -1,6 +1,8 @@
 #include "platform/qt/engine_flags.h"
 
 #include <sstream>
+#include <string>
+#include <string_view>
 
 namespace platform {
 namespace {

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
+#include <utility>
 
 namespace platform {
 namespace {

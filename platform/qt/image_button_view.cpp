@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <cstddef>
+#include <memory>
 #include <string>
 
 #include "platform/qt/control_views.h"

@@ -6,6 +6,8 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/qt/control_views.h"

@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QPixmapCache>
 #include <QWidget>
+#include <string>
+#include <string_view>
 
 #include "platform/window/runtime.h"
 

@@ -1,5 +1,6 @@
 // Option buttons: the four of one panel form a group; the model keeps which one is checked.
 #include <QRadioButton>
+#include <memory>
 
 #include "platform/qt/control_views.h"
 #include "platform/qt/look.h"

@@ -9,6 +9,10 @@
 #include <QScreen>
 #include <QUrl>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/qt/application_setup.h"
 #include "platform/qt/desktop_opener.h"

@@ -4,7 +4,9 @@
 #include <QtGlobal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace platform {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <string>
 
 #include "platform/qt/look.h"
 #include "platform/window/runtime.h"

@@ -4,6 +4,8 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QWidget>
+#include <memory>
+#include <string>
 
 #include "platform/qt/control_views.h"
 #include "platform/qt/look.h"

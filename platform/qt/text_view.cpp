@@ -1,6 +1,8 @@
 // Labels, transparent labels and edit boxes: texts the program writes and reads back.
 #include <QLabel>
 #include <QLineEdit>
+#include <memory>
+#include <string>
 
 #include "platform/qt/control_views.h"
 #include "platform/qt/look.h"

@@ -1,5 +1,6 @@
 // Timers: tick on the GUI thread at the model's period; period 0 stops them at once.
 #include <QTimer>
+#include <memory>
 
 #include "platform/qt/control_views.h"
 #include "platform/qt/window_frame.h"

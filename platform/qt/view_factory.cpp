@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "platform/qt/control_views.h"
 
 namespace platform {

@@ -1,6 +1,9 @@
 #include "platform/settings/ini_document.h"
 
+#include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/settings/ini_line.h"

@@ -1,5 +1,10 @@
 #include "platform/settings/ini_line.h"
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/text/gbk.h"
 
 namespace platform::Ini {

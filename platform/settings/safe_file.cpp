@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace platform::SafeFile {

@@ -1,5 +1,9 @@
 #include "platform/settings/settings.h"
 
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/settings/ini_document.h"

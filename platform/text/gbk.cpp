@@ -4,6 +4,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace platform::Gbk {
 namespace {

@@ -1,5 +1,7 @@
 #include "platform/window/control.h"
 
+#include <string_view>
+
 #include "platform/window/runtime.h"
 #include "platform/window/window.h"
 

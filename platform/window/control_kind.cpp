@@ -1,6 +1,8 @@
 #include "platform/window/control_kind.h"
 
 #include <array>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace platform {

@@ -1,10 +1,14 @@
 #include "platform/window/definition_store.h"
 
+#include <filesystem>
 #include <fstream>
+#include <ios>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/window/runtime.h"
 

@@ -1,5 +1,7 @@
 #include "platform/window/list_view.h"
 
+#include <string_view>
+
 #include "platform/window/control.h"
 
 namespace platform {

@@ -1,6 +1,10 @@
 #include "platform/window/program.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+#include <utility>
 
 #include "platform/window/runtime.h"
 

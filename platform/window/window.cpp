@@ -1,6 +1,10 @@
 #include "platform/window/window.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/window/definition_store.h"
 #include "platform/window/program.h"

@@ -1,7 +1,16 @@
 #include "platform/window/window_definition.h"
 
 #include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {

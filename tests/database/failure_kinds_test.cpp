@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/database/database.h"
 #include "tests/database/database_fixture.h"

@@ -1,6 +1,8 @@
 #include "tests/database/practice_database.h"
 
 #include <sqlite3.h>
+#include <filesystem>
+#include <string>
 
 namespace database_test {
 namespace {

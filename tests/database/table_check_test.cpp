@@ -1,4 +1,5 @@
 // Connection::CheckTable, which the windows ask before they tell the user a table is missing.
+#include <filesystem>
 #include <string>
 #include <vector>
 

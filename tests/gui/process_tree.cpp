@@ -1,10 +1,13 @@
 #include "process_tree.h"
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 

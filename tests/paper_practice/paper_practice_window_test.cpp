@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <string>
 
 #include "paper_practice/paper_practice_window.h"
 #include "program_fixture.h"

@@ -2,10 +2,12 @@
 // that the choice is not remembered and why, and the setting folder keeps its files byte for byte.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <system_error>
 
 #include "as_ordinary_user.h"
 #include "paper_window_fixture.h"

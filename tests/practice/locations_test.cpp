@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <string>
 
 #include "practice/locations.h"
 #include "program_fixture.h"

@@ -1,9 +1,11 @@
 // How the planned bank spreads its morning questions over the papers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "bank_harness.h"

@@ -2,7 +2,10 @@
 // rebuild, a fresh copy is made only on request, and bad arguments or content write nothing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <ostream>
+#include <vector>
 
 #include "bank_harness.h"
 

@@ -1,6 +1,10 @@
 #include "bank_tables.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace bank_test {
 namespace {

@@ -4,6 +4,11 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace bank_test {
 namespace {

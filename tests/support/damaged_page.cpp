@@ -1,7 +1,10 @@
 #include "damaged_page.h"
 
+#include <cstddef>
+#include <filesystem>
 #include <random>
 #include <stdexcept>
+#include <string>
 
 #include "file_bytes.h"
 #include "test_database.h"

@@ -1,7 +1,11 @@
 #include "file_bytes.h"
 
+#include <filesystem>
 #include <fstream>
+#include <ios>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 namespace quorvane {
 

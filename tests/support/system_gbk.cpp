@@ -1,6 +1,9 @@
 #include "system_gbk.h"
 
 #include <iconv.h>
+#include <cstddef>
+#include <optional>
+#include <string>
 
 namespace quorvane {
 

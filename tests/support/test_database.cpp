@@ -2,7 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <cstddef>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace quorvane {
 namespace {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <iomanip>
+#include <ios>
 #include <optional>
 #include <ostream>
 #include <sstream>

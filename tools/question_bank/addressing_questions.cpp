@@ -1,7 +1,10 @@
 // Subnetting and address-range questions: every answer is computed from the chosen address and
 // prefix, every wrong answer is a typical slip (neighbouring prefix, neighbouring subnet, network
 // and broadcast address confused).
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tools/question_bank/computed_kinds.h"
 #include "tools/question_bank/ipv4.h"

@@ -1,5 +1,7 @@
 #include "tools/question_bank/bank_catalogue.h"
 
+#include <vector>
+
 namespace question_bank {
 
 std::vector<PaperSpec> RealPaperSpecs() {

@@ -1,5 +1,9 @@
 #include "tools/question_bank/bank_planner.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "tools/question_bank/bank_catalogue.h"
 #include "tools/question_bank/course_planner.h"
 #include "tools/question_bank/paper_planner.h"

@@ -1,5 +1,8 @@
 #include "tools/question_bank/bank_summary.h"
 
+#include <string>
+#include <variant>
+
 namespace question_bank {
 namespace {
 

@@ -1,6 +1,9 @@
 // Questions on the Internet checksum and on CRC check bits, computed from random data words.
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tools/question_bank/checksums.h"
 #include "tools/question_bank/computed_kinds.h"

@@ -1,5 +1,8 @@
 #include "tools/question_bank/checksums.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace question_bank::checksums {
 
 uint16_t OnesComplementSum(const std::vector<uint16_t>& words) {

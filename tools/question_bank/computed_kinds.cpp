@@ -1,5 +1,7 @@
 #include "tools/question_bank/computed_kinds.h"
 
+#include <vector>
+
 namespace question_bank {
 
 std::vector<ComputedKind> AllComputedKinds() {

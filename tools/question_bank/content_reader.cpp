@@ -1,9 +1,16 @@
 #include "tools/question_bank/content_reader.h"
 
+#include <array>
+#include <filesystem>
 #include <fstream>
+#include <ios>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "tools/question_bank/content_blocks.h"
 #include "tools/question_bank/syllabus_areas.h"

@@ -1,6 +1,13 @@
 #include "tools/question_bank/course_planner.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "tools/question_bank/page_sizes.h"
 

@@ -1,5 +1,9 @@
 #include "tools/question_bank/gbk_html.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "platform/text/gbk.h"
 
 namespace question_bank {

@@ -1,5 +1,7 @@
 // LAN hardware questions: the shortest CSMA/CD frame, switching capacity and forwarding rate.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tools/question_bank/computed_kinds.h"
 

@@ -1,5 +1,8 @@
 #include "tools/question_bank/ipv4.h"
 
+#include <cstdint>
+#include <string>
+
 namespace question_bank::ipv4 {
 
 uint32_t Mask(int prefix) { return prefix == 0 ? 0 : ~uint32_t{0} << (32 - prefix); }

@@ -6,9 +6,12 @@
 // live there; --fresh-database replaces it. The pages below PROGRAM_DIR/试题库 are written every
 // time. The folder PROGRAM_DIR/setting is created for the program's settings file, which is left
 // to the program.
+#include <cstddef>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "tools/question_bank/bank_planner.h"

@@ -1,5 +1,7 @@
 // Network-management questions on availability and on the load of SNMP polling.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tools/question_bank/computed_kinds.h"
 

@@ -1,7 +1,11 @@
 #include "tools/question_bank/markup.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <regex>
+#include <string>
+#include <string_view>
 
 namespace question_bank {
 namespace {

@@ -1,6 +1,10 @@
 #include "tools/question_bank/mhtml.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace question_bank {
 namespace {

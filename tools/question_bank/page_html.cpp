@@ -1,6 +1,10 @@
 #include "tools/question_bank/page_html.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "tools/question_bank/markup.h"
 

@@ -1,6 +1,7 @@
 #include "tools/question_bank/page_sizes.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace question_bank {
 

@@ -1,7 +1,13 @@
 #include "tools/question_bank/page_writer.h"
 
+#include <filesystem>
 #include <fstream>
+#include <ios>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "tools/question_bank/gbk_html.h"
 #include "tools/question_bank/mhtml.h"

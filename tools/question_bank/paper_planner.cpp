@@ -1,5 +1,11 @@
 #include "tools/question_bank/paper_planner.h"
 
+#include <cstddef>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "tools/question_bank/page_sizes.h"
 #include "tools/question_bank/syllabus_areas.h"
 

@@ -1,5 +1,7 @@
 // Protocol questions computed from sequence numbers, windows and datagram sizes.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tools/question_bank/computed_kinds.h"
 

@@ -1,8 +1,11 @@
 // Routing and switching questions whose answer follows from a table: longest-prefix match and the
 // election of the spanning-tree root bridge.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tools/question_bank/computed_kinds.h"
 #include "tools/question_bank/ipv4.h"

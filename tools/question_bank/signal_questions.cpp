@@ -2,6 +2,8 @@
 // bandwidth, signal levels, distances and rates chosen.
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tools/question_bank/computed_kinds.h"
 

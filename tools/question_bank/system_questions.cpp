@@ -1,7 +1,10 @@
 // System and performance questions: transfer times, RAID capacity, reliability and memory sizes.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tools/question_bank/computed_kinds.h"
 

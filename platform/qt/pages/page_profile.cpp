@@ -4,6 +4,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
+#include <memory>
 
 namespace platform {
 namespace {
