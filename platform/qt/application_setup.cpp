@@ -8,6 +8,7 @@
 #include "platform/qt/engine_flags.h"
 #include "platform/qt/engine_sandbox.h"
 #include "platform/qt/expected_messages.h"
+#include "platform/qt/logging_rules.h"
 #include "platform/qt/own_variables.h"
 #include "platform/qt/session_bus.h"
 
@@ -41,6 +42,7 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
       EngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").toStdString(), sandboxOff);
   SetOwnVariable("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray::fromStdString(engineFlags));
   auto application = std::make_unique<QApplication>(argc, argv);
+  KeepModuleDescriptionsOffUnlessAsked();
   AskForAccessibilityWithoutStartingABus();
   return application;
 }
