@@ -16,6 +16,8 @@ namespace {
 // Without a sound server the audio backend says so in one warning of its own, which tells the user
 // why the buttons are silent. It stands: it has no logging category, and a rule for the category
 // it is logged under would hold back every other warning of Qt's that has none, of every thread.
+// What the backend describes of itself as it loads has a category of its own, which the program's
+// logging rules keep off (logging_rules.h).
 bool HasAudioOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }
 
 // Each file is read once, when prepared or by its first play.
