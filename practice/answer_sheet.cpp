@@ -101,9 +101,7 @@ void PracticeWindow::ShowAnswerProgress(int answered) {
 // empty and would otherwise read as answered through. Only a half without unanswered records needs
 // the second count.
 platform::Result<int> PracticeWindow::AnsweredIn(std::string_view half) {
-  if (const platform::Result<bool>& usable = QuestionTableUsable(); !usable || !usable.Value()) {
-    return 0;
-  }
+  if (!HasUsableQuestionTable()) return 0;
   platform::Result<int> unanswered = CountRecordsOfHalf(half, names::kAnswer, names::kUnanswered);
   if (!unanswered) return unanswered;
   bool halfHasRecords = unanswered.Value() != 0;

@@ -165,6 +165,10 @@ const platform::Result<bool>& PracticeWindow::QuestionTableUsable() const {
   return questionTableUsable_;
 }
 
+bool PracticeWindow::HasUsableQuestionTable() const {
+  return questionTableUsable_ && questionTableUsable_.Value();
+}
+
 std::span<const std::string_view> PracticeWindow::QuestionFields() const {
   return names::kPaperQuestionFields;
 }

@@ -62,6 +62,8 @@ class PracticeWindow : public platform::Window {
   // true when the window can use its question table, false when it has none (no paper chosen
   // yet), and why not when it cannot use it.
   const platform::Result<bool>& QuestionTableUsable() const;
+  // That decision as yes or no: there is a question table and the window can use it.
+  bool HasUsableQuestionTable() const;
   virtual std::span<const std::string_view> QuestionFields() const;
 
   // The question list and the page display. The list holds one row per record of the statement in

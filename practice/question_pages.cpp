@@ -45,11 +45,12 @@ platform::Result<> PracticeWindow::LoadQuestionList() {
 // told why when the paper or course was chosen, or the window opened. Without a paper there is
 // nothing to list.
 platform::Result<bool> PracticeWindow::OpenQuestionList() {
-  if (const platform::Result<bool>& usable = QuestionTableUsable(); !usable || !usable.Value()) {
+  if (!HasUsableQuestionTable()) {
     return false;
   }
-  records_.Open(practiceState.currentSql, 1);
-  if (platform::Result<> opened = records_.MoveFirst(); !opened) return opened.Error();
+  if (platform::Result<> opened = OpenForReading(records_, practiceState.currentSql); !opened) {
+    return opened.Error();
+  }
   return true;
 }
 
@@ -111,7 +112,7 @@ void PracticeWindow::ReportUnreadHalf(const platform::Failure& failure) {
 platform::Result<bool> PracticeWindow::OpenPageRecord(std::string_view field,
                                                       const std::string& value) {
   // The half of a table the window cannot use has no page; the set is left without a query.
-  if (const platform::Result<bool>& usable = QuestionTableUsable(); !usable || !usable.Value()) {
+  if (!HasUsableQuestionTable()) {
     OpenQuery({});
     return false;
   }

@@ -7,6 +7,11 @@
 
 namespace quorvane {
 
+platform::Result<> OpenForReading(platform::RecordSet& records, const platform::Sql& query) {
+  records.Open(query, 1);
+  return records.MoveFirst();
+}
+
 void ReadForDisplay(platform::RecordSet& records, std::string_view field, std::string& target) {
   if (platform::Result<> read = records.ReadField(field, target); !read) {
     LogFailure("reading a field", read.Error());

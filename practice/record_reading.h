@@ -4,12 +4,16 @@
 #include <string_view>
 
 #include "platform/database/record_set.h"
+#include "platform/database/sql.h"
+#include "platform/result.h"
 
 namespace quorvane {
 
-// Reading the fields of the records a window lists. The caller opened the set on them first and
-// tells the user when that fails; a field that fails to read after that shows as empty, and is
-// said on standard error alone.
+// Reading the records a window lists. The caller tells the user when the set cannot be opened on
+// them; a field that fails to read after that shows as empty, and is said on standard error alone.
+
+// Opens the set on the statement at its first record; fails when the statement cannot be read.
+platform::Result<> OpenForReading(platform::RecordSet& records, const platform::Sql& query);
 
 // The field of the current record into `target`; a field that cannot be read reads as empty.
 void ReadForDisplay(platform::RecordSet& records, std::string_view field, std::string& target);

@@ -115,8 +115,7 @@ void CourseSelectWindow::OnExitClicked() { Destroy(); }
 
 platform::Result<> CourseSelectWindow::OpenCatalogue() {
   records_.Attach(connection_);
-  records_.Open(practiceState.currentSql, 1);
-  return records_.MoveFirst();
+  return OpenForReading(records_, practiceState.currentSql);
 }
 
 const std::string& CourseSelectWindow::ReadField(std::string_view field) {
