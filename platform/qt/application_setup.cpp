@@ -9,7 +9,6 @@
 #include "platform/qt/engine_sandbox.h"
 #include "platform/qt/expected_messages.h"
 #include "platform/qt/logging_rules.h"
-#include "platform/qt/own_variables.h"
 #include "platform/qt/session_bus.h"
 
 namespace platform {
@@ -17,7 +16,7 @@ namespace {
 
 // Sets an environment variable of Qt's unless the user has set it.
 void ChooseUnlessGiven(const char* name, const char* value) {
-  if (!qEnvironmentVariableIsSet(name)) SetOwnVariable(name, value);
+  if (!qEnvironmentVariableIsSet(name)) qputenv(name, value);
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
   bool sandboxOff = DecideEngineSandbox();
   std::string engineFlags =
       EngineFlags(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").toStdString(), sandboxOff);
-  SetOwnVariable("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray::fromStdString(engineFlags));
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray::fromStdString(engineFlags));
   auto application = std::make_unique<QApplication>(argc, argv);
   KeepModuleDescriptionsOffUnlessAsked();
   AskForAccessibilityWithoutStartingABus();

@@ -4,19 +4,22 @@
 #include <QUrl>
 #include <cstdio>
 
-#include "platform/qt/own_variables.h"
-
 namespace platform {
 
 DesktopOpener::DesktopOpener() : startEnvironment_(QProcessEnvironment::systemEnvironment()) {}
 
 void DesktopOpener::Open(const QUrl& address) const {
-  // Besides the variables the program sets, the libraries set some of their own in the process,
-  // such as the graphics driver's options of the page engine's in-process graphics: whatever the
-  // user did not start the program with stays out.
-  QProcessEnvironment environment = UserEnvironment();
+  // What the program and its libraries set for themselves in the process (the page engine's
+  // variables, the graphics driver's options of its in-process graphics) is either new, and stays
+  // out, or replaces the user's value, which is put back. What Qt took out for itself, such as
+  // the startup notification id it answered, stays out.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const QString& name : environment.keys()) {
-    if (!startEnvironment_.contains(name)) environment.remove(name);
+    if (startEnvironment_.contains(name)) {
+      environment.insert(name, startEnvironment_.value(name));
+    } else {
+      environment.remove(name);
+    }
   }
   QProcess opener;
   opener.setProgram("xdg-open");

@@ -7,8 +7,6 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/qt/own_variables.h"
-
 namespace platform {
 
 bool SandboxMustBeTurnedOff(bool runningAsRoot, std::optional<std::string_view> disableSandbox,
@@ -28,7 +26,7 @@ bool DecideEngineSandbox() {
     // The engine reads any value of the variable as "off".
     return disableSandbox || engineFlags.find("--no-sandbox") != std::string_view::npos;
   }
-  SetOwnVariable("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
   std::fputs("quorvane: running as root, so pages are shown without the page engine's sandbox\n",
              stderr);
   return true;
